@@ -1,0 +1,66 @@
+#include "platform/engine/log.h"
+
+#include <cstdio>
+
+namespace gb {
+
+void Log::line(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (lines_.size() >= kCapacity) {
+        lines_.pop_front();
+        ++first_;
+    }
+    lines_.emplace_back(text);
+    if (!sink_) return;
+    if (repeats_ > 0 || !lastEcho_.empty()) {
+        if (text == lastEcho_) {
+            ++repeats_;
+            return;
+        }
+        flushEcho();
+    }
+    lastEcho_.assign(text);
+    repeats_ = 0;
+    sink_(lastEcho_);
+}
+
+void Log::f(const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    line(buf);
+}
+
+std::vector<std::string> Log::since(uint64_t seq) const {
+    std::vector<std::string> out;
+    if (seq < first_) seq = first_;
+    for (uint64_t i = seq - first_; i < lines_.size(); ++i) out.push_back(lines_[i]);
+    return out;
+}
+
+bool Log::contains(std::string_view needle) const {
+    for (const auto& l : lines_)
+        if (l.find(needle) != std::string::npos) return true;
+    return false;
+}
+
+size_t Log::count(std::string_view text) const {
+    size_t n = 0;
+    for (const auto& l : lines_) n += (l == text);
+    return n;
+}
+
+void Log::clear() {
+    first_ += lines_.size();
+    lines_.clear();
+}
+
+void Log::flushEcho() {
+    if (sink_ && repeats_ > 0) sink_(lastEcho_ + " (x" + std::to_string(repeats_ + 1) + ")");
+    repeats_ = 0;
+    lastEcho_.clear();
+}
+
+}  // namespace gb
