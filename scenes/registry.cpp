@@ -1,0 +1,4 @@
+// scenes/registry.cpp — placeholder so the game library always has a translation unit.
+namespace gb::scenes {
+void linkAnchor() {}
+}  // namespace gb::scenes
