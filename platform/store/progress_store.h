@@ -1,35 +1,96 @@
-// platform/store/progress_store.h — the save file: integer values under string keys, in SQLite.
+// platform/store/progress_store.h — the progress store: the game's save file (spec Part 1.1, design §3).
+//
+// Integer values under string keys. Reads and writes work on an in-memory map (loaded whole at open), so a
+// write is visible at once to every later read; `commit()` writes the pending changes to SQLite in one
+// transaction. The engine commits at the end of each frame, on pause and at quit, so the writes of one frame
+// (a payout's "GameScore" and "Best") are saved together or not at all.
+//
+// On disk: SQLite in WAL mode (synchronous=NORMAL), table progress(key TEXT PRIMARY KEY, value INTEGER NOT
+// NULL) and table meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL) holding ("schema_version", 1). A process
+// crash at any moment keeps every committed frame whole and nothing of an uncommitted one.
+//
+// Nothing here throws. Every problem is one plain log line starting with "progress: ":
+//  - a file that is not an SQLite database, is damaged, or holds a foreign schema (other tables, another
+//    schema version) is renamed to "<path>.corrupt-<YYYYMMDD-HHMMSS>" (with "-2", "-3"… when that name is
+//    taken; its -wal/-shm/-journal companions go along), never deleted, and a fresh store is created;
+//  - a file that cannot be opened or created (folder not writable, locked at open, a path through a regular
+//    file) is left untouched and the store lives in memory only for this run (path() is then ":memory:");
+//  - a commit that fails keeps its pending writes for the next commit (see `commit()`).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/log.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace gb {
 
 class ProgressStore {
 public:
+    // Opens (creating the file and its folders if needed) the save file at `path`; ":memory:" gives memory().
     static std::unique_ptr<ProgressStore> open(const std::string& path, Log& log);
+    // An empty store that lives in memory only (tests, the scenario runner); commits always succeed.
     static std::unique_ptr<ProgressStore> memory(Log& log);
+    // $XDG_DATA_HOME/gearbolt/progress.db (only an absolute XDG_DATA_HOME counts), else
+    // $HOME/.local/share/gearbolt/progress.db. The folders are made by open(), not here.
     static std::string defaultPath();
-    ~ProgressStore();
 
+    // Commits what is pending (waiting up to 1 s for a lock); logs the count of changes lost if that fails.
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // The value written last (committed or not), or `fallback` when the key was never written.
     int getInt(std::string_view key, int fallback = 0) const;
+    // True once the key has been written (in this run or an earlier one).
     bool hasKey(std::string_view key) const;
+    // Visible at once to every later read. Writing the value a key already holds changes nothing.
     void setInt(std::string_view key, int value);
+
+    // Writes every pending change in one transaction; true when nothing is left pending (also when nothing
+    // was). On failure (disk full, read-only file or folder, locked by another connection: waits at most 10
+    // ms) the transaction is rolled back, the pending writes are kept for the next commit and false is
+    // returned. One log line per run of failures: again only after a success or when the reason (SQLite error
+    // code) changes; the first success after failures logs one "saved again" line.
     bool commit();
+    // Keys written since the last successful commit.
     size_t pendingCount() const { return pending_.size(); }
+    // The save file in use, or ":memory:" for a store that lives in memory (asked for, or fallen back to).
     const std::string& path() const { return path_; }
 
 private:
-    explicit ProgressStore(Log& log) : log_(log) {}
+    enum class Verdict { kOk, kUnreadable, kForeign, kUnusable };
+    struct Attempt {
+        Verdict verdict;
+        std::string reason;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    ProgressStore(Log& log, std::string path) : log_(log), path_(std::move(path)) {}
+    Attempt attach(const std::string& path);  // opens db_, checks or creates the schema, loads values_
+    void detach();                            // closes db_ (pending and values stay)
+    void fallBackToMemory();
+
     Log& log_;
-    std::string path_ = ":memory:";
-    std::map<std::string, int, std::less<>> values_;
-    std::map<std::string, int, std::less<>> pending_;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    std::unordered_map<std::string, int, KeyHash, std::equal_to<>> values_;  // committed + pending
+    std::map<std::string, int, std::less<>> pending_;                        // written since the last commit
+    int failCode_ = 0;  // SQLite error code of the failure last logged; 0 while commits succeed
+    std::string failReason_;
+    int failedCommits_ = 0;  // failed commits since the last success
 };
 
 }  // namespace gb
