@@ -1,4 +1,4 @@
-// platform/store/progress_store.h — the progress store: the game's save file (spec Part 1.1, design §3).
+// platform/store/progress_store.h — the progress store: the game's save file.
 //
 // Integer values under string keys. Reads and writes work on an in-memory map (loaded whole at open), so a
 // write is visible at once to every later read; `commit()` writes the pending changes to SQLite in one
