@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 namespace gb {
@@ -40,19 +41,35 @@ const char* keyName(Key k) {
     return size_t(k) < size_t(Key::Count) ? kNames[size_t(k)] : "Unknown";
 }
 
+const Input::NamedAxis* Input::namedAxis(std::string_view name) const {
+    for (const NamedAxis& a : named_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+Input::NamedAxis& Input::namedAxis(std::string_view name) {
+    for (NamedAxis& a : named_)
+        if (a.name == name) return a;
+    named_.push_back({std::string(name)});
+    return named_.back();
+}
+
 float Input::axis(std::string_view name) const {
     if (name == "Mouse X") return mouseDelta_.x / 20.f;
     if (name == "Mouse Y") return mouseDelta_.y / 20.f;
     if (name == "Mouse ScrollWheel") return scroll_;
+    const NamedAxis* a = namedAxis(name);
+    float v = a ? a->analogue + a->held : 0.f;
     if (name == "Horizontal") {
         float k = (key(Key::Right) || key(Key::D) ? 1.f : 0.f) - (key(Key::Left) || key(Key::A) ? 1.f : 0.f);
-        return std::clamp(k + horizontal_, -1.f, 1.f);
+        return std::clamp(k + horizontal_ + v, -1.f, 1.f);
     }
     if (name == "Vertical") {
         float k = (key(Key::Up) || key(Key::W) ? 1.f : 0.f) - (key(Key::Down) || key(Key::S) ? 1.f : 0.f);
-        return std::clamp(k + vertical_, -1.f, 1.f);
+        return std::clamp(k + vertical_ + v, -1.f, 1.f);
     }
-    return 0;
+    if (name == "Handbrake") v += key(Key::Space) ? 1.f : 0.f;
+    return std::clamp(v, -1.f, 1.f);
 }
 
 void Input::queueKey(Key k, bool down) {
@@ -97,8 +114,18 @@ void Input::queueTouch(int id, Vec2 p, TouchPhase phase) {
 }
 
 void Input::setAxis(std::string_view name, float value) {
-    if (name == "Horizontal") horizontal_ = value;
-    if (name == "Vertical") vertical_ = value;
+    if (name == "Horizontal")
+        horizontal_ = value;
+    else if (name == "Vertical")
+        vertical_ = value;
+    else
+        namedAxis(name).analogue = value;
+}
+
+void Input::addHeldAxis(std::string_view name, float delta) {
+    NamedAxis& a = namedAxis(name);
+    a.held += delta;
+    if (std::fabs(a.held) < 1e-6f) a.held = 0;  // back to exactly zero once every button let go
 }
 
 void Input::beginFrame() {

@@ -1,0 +1,306 @@
+#include "platform/app/window.h"
+
+#include <SDL2/SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "platform/app/options.h"
+#include "platform/app/window_input.h"
+#include "platform/app/window_pointer.h"
+#include "platform/app/window_screenshot.h"
+#include "platform/audio/mixer.h"
+#include "platform/engine/game.h"
+#include "platform/input/key_buttons.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/draw.h"
+
+extern char** environ;
+
+namespace gb {
+
+namespace {
+
+// Milliseconds since this process started (the kernel's start time has a resolution of one clock tick).
+double msSinceProcessStart() {
+    std::ifstream f("/proc/self/stat");
+    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    size_t close = s.rfind(')');
+    if (close == std::string::npos) return -1;
+    // Fields after the command name: state is field 3; starttime is field 22.
+    const char* p = s.c_str() + close + 2;
+    for (int field = 3; field < 22 && *p; ++field) {
+        p = std::strchr(p, ' ');
+        if (!p) return -1;
+        ++p;
+    }
+    double startTicks = std::strtod(p, nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Opens a link with the desktop's handler: a process started with an argument list, never a shell.
+void openWithDesktop(Log& log, const std::string& url) {
+    pid_t pid = 0;
+    std::string prog = "xdg-open";
+    char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        log.f("openUrl: xdg-open could not start (%s)", std::strerror(rc));
+        return;
+    }
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+struct FrameTarget {
+    GLuint fbo = 0, color = 0;
+    int w = 0, h = 0;
+    void ensure(int width, int height) {
+        if (width == w && height == h && fbo) return;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &color);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        w = width, h = height;
+    }
+    ~FrameTarget() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+    }
+};
+
+std::string f12Name() {
+    time_t t = time(nullptr);
+    tm lt{};
+    localtime_r(&t, &lt);
+    char name[64];
+    std::strftime(name, sizeof name, "gearbolt-%Y%m%d-%H%M%S.png", &lt);
+    return name;
+}
+
+}  // namespace
+
+bool preferOffscreenWithoutDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    if ((d && *d) || (w && *w) || (v && *v)) return false;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return true;
+}
+
+std::vector<ScheduledShot> demoShots(const std::string& dir) {
+    std::vector<ScheduledShot> s;
+    for (int i = 1; i <= 6; ++i)
+        s.push_back(
+            {4.0 * i, (std::filesystem::path(dir) / ("demo-" + std::to_string(i) + ".png")).string()});
+    return s;
+}
+
+int runWindow(Game& game, const AppOptions& opt) {
+    return runWindow(game, opt, WindowHooks{});
+}
+
+int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
+    Log& log = game.log();
+    std::vector<ScheduledShot> shots = hooks.shots;
+    if (!opt.screenshot.empty()) shots.push_back({std::max(0.0, opt.screenshotAt), opt.screenshot});
+    if (!opt.demoDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(opt.demoDir, ec);
+        if (ec) {
+            log.f("window: cannot make the demo folder %s: %s", opt.demoDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+        for (auto& s : demoShots(opt.demoDir)) shots.push_back(s);
+    }
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const ScheduledShot& a, const ScheduledShot& b) { return a.at < b.at; });
+    const bool recording = !shots.empty();  // fixed 1/60 s frames, as fast as they draw, then quit
+
+    if (preferOffscreenWithoutDisplay()) log.line("window: no display; drawing offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.f("window: SDL could not start its video (%s)", SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    bool audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has its own depth buffer
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (recording) flags |= SDL_WINDOW_HIDDEN;
+    int w0 = std::clamp(opt.width, 160, 7680), h0 = std::clamp(opt.height, 90, 4320);
+    SDL_Window* window =
+        SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w0, h0, flags);
+    if (!window) {
+        log.f("window: no window could be opened (%s)", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GLContext gl = SDL_GL_CreateContext(window);
+    if (!gl) {
+        log.f("window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GL_SetSwapInterval(opt.vsync && !recording ? 1 : 0);
+
+    int rc = 0;
+    {
+        auto renderer = std::make_unique<Renderer>();
+        auto ui = std::make_unique<UiDrawer>();
+        if (!renderer->init(game) || !ui->init(game)) {
+            log.line("window: the renderer could not start");
+            rc = 1;
+        }
+        Mixer mixer(game);
+        if (audioUp)
+            mixer.openDevice();
+        else
+            log.f("audio: no sound device (%s); the game plays silently", SDL_GetError());
+        UiPointer pointer(game);
+        game.service<KeyButtons>();
+        game.setUrlOpener([&log](const std::string& url) { openWithDesktop(log, url); });
+        SDL_StartTextInput();
+
+        WindowInput input;
+        FrameTarget frame;
+        bool focused = true, overlay = false, firstFrame = true;
+        size_t nextShot = 0;
+        double elapsed = 0;
+        Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
+        double fpsTime = 0;
+        int fpsFrames = 0;
+        double fps = 0, frameMs = 0;
+
+        while (rc == 0) {
+            int ww = 0, wh = 0;
+            SDL_GL_GetDrawableSize(window, &ww, &wh);
+            Letterbox box = Letterbox::fit(ww, wh);
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) game.quit();
+                if (e.type == SDL_WINDOWEVENT && !recording) {
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+                        focused = false;
+                        input.releaseAll(game.input());
+                        game.setApplicationPaused(true);
+                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+                        focused = true;
+                        if (!game.modal()) game.setApplicationPaused(false);
+                        last = SDL_GetPerformanceCounter();
+                    }
+                }
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                    SDL_Keycode k = e.key.keysym.sym;
+                    if (k == SDLK_F3) overlay = !overlay;
+                    if (k == SDLK_F11) {
+                        bool fs = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                        SDL_SetWindowFullscreen(window, fs ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    }
+                    if (k == SDLK_F12) {
+                        glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
+                        saveScreenshot(log, f12Name(), static_cast<int>(box.left), box.glBottom(),
+                                       box.pictureW, box.pictureH);
+                    }
+                }
+                input.handle(e, game.input(), box);
+            }
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            double realDt = static_cast<double>(now - last) / static_cast<double>(freq);
+            last = now;
+            double dt = recording ? 1.0 / 60.0 : realDt;
+            if (focused) {
+                if (hooks.beforeEachFrame) hooks.beforeEachFrame(game);
+                game.frame(dt);
+                elapsed += dt;
+            }
+            if (game.quitRequested()) break;
+
+            renderer->render(game, box.pictureW, box.pictureH);
+            frame.ensure(box.windowW, box.windowH);
+            renderer->present(frame.fbo, box.windowW, box.windowH, static_cast<int>(box.left), box.glBottom(),
+                              box.pictureW, box.pictureH);
+            if (overlay) {
+                const RenderStats& st = renderer->stats();
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "%.0f fps  %.1f ms  draws %d  batches %d  meshes %d  particles %d", fps,
+                              frameMs, st.drawCalls, st.batches, st.meshes, st.particles);
+                ui->setOverlay(text);
+            } else {
+                ui->setOverlay("");
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+            ui->draw(game, box);
+
+            while (nextShot < shots.size() && shots[nextShot].at <= elapsed + 1e-9) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
+                if (!saveScreenshot(log, shots[nextShot].path, static_cast<int>(box.left), box.glBottom(),
+                                    box.pictureW, box.pictureH))
+                    rc = 1;
+                ++nextShot;
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, box.windowW, box.windowH, 0, 0, box.windowW, box.windowH,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            SDL_GL_SwapWindow(window);
+            if (firstFrame) {
+                firstFrame = false;
+                log.f("window: first frame %.0f ms after start (%s, %s)", msSinceProcessStart(),
+                      SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+            }
+
+            ++fpsFrames;
+            fpsTime += realDt;
+            if (fpsTime >= 0.5) {
+                fps = fpsFrames / fpsTime;
+                frameMs = 1000.0 * fpsTime / fpsFrames;
+                fpsFrames = 0;
+                fpsTime = 0;
+            }
+            if (recording && nextShot >= shots.size()) break;
+            if (opt.seconds && elapsed >= *opt.seconds) break;
+            if (!focused) SDL_WaitEventTimeout(nullptr, 100);  // in the background: no busy loop
+        }
+        SDL_StopTextInput();
+        game.setUrlOpener(nullptr);
+        ui.reset();
+        renderer.reset();
+    }
+    log.flushEcho();
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return rc;
+}
+
+}  // namespace gb

@@ -1,0 +1,126 @@
+// platform/render/renderer.h — draws a game's scene with OpenGL 3.3 core.
+//
+// Each frame: every active MeshRenderer is gathered with its world matrix (one walk of the object tree),
+// sorted by material and shape and drawn instanced, one draw call per run; the sun's shadow map (sized to the
+// quality level) is drawn once from the main camera's view; then each active camera, in depth order, draws
+// the sky gradient, the meshes with fog, and the particles into its viewport of the scene picture (insets
+// such as a mini-map use a part of it). `present` puts the picture into the window's letterbox rectangle,
+// with the colour correction when the main camera lists "ColorCurves".
+// Buffers grow to the largest frame seen and are then reused: no allocation per frame in steady state.
+// Needs a current OpenGL 3.3 context for every call after construction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/gl.h"
+#include "platform/render/matrix.h"
+#include "platform/render/particles.h"
+
+namespace gb {
+
+class Game;
+class Camera;
+class Light;
+class Object;
+struct Material;
+
+struct RenderStats {
+    int drawCalls = 0;  // mesh and particle draw calls of the last frame (all cameras and the shadow map)
+    int meshes = 0;     // mesh renderers drawn by the main camera
+    int batches = 0;    // material × shape runs
+    int cameras = 0;
+    int particles = 0;
+    int shadowMapSize = 0;  // 0 = no shadows this frame
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders and makes the shape meshes. False (with a log line) when the GL cannot.
+    bool init(Game& game);
+    // Draws the scene into the scene picture of `width` × `height` pixels (the game's 16:9 area).
+    void render(Game& game, int width, int height);
+    // Draws the last scene picture into framebuffer `target` (0 = the window's) of windowW × windowH pixels
+    // at (x, y, w, h), GL's bottom-left origin; the rest is cleared black (the letterbox bars).
+    void present(GLuint target, int windowW, int windowH, int x, int y, int w, int h);
+    const RenderStats& stats() const { return stats_; }
+    const ParticleField& particles() const { return particles_; }
+
+private:
+    struct MeshGl {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+        float capsuleRatio = 0;  // capsules only
+    };
+    struct Item {
+        const Material* material;
+        uint32_t mesh;
+        bool cast;
+        bool transparent;
+        Mat4 world;
+    };
+    struct Batch {
+        const Material* material;
+        uint32_t mesh;
+        uint32_t first, count;  // in the instance buffer
+        bool cast, transparent;
+    };
+    struct CameraView {
+        Camera* camera;
+        Vec3 position;
+        Quat rotation;
+    };
+    struct LightView {
+        Light* light;
+        Vec3 position, forward;
+    };
+
+    void gather(Game& game);
+    void visit(Object& o, const Mat4& parent);
+    uint32_t meshFor(int shape, Vec3 size);
+    uint32_t makeMesh(const struct MeshData& d, float capsuleRatio);
+    void buildBatches();
+    void ensureTargets(int w, int h, int shadowSize);
+    void drawShadowMap(const Mat4& lightViewProj);
+    void drawCamera(Game& game, const CameraView& cv, int w, int h, const Mat4& lightViewProj, bool shadows);
+    void drawBatches(GLuint program, bool transparent, bool shadowPass);
+    void bindInstances(const MeshGl& m, uint32_t first);
+    void setMaterial(const Material& m);
+    Mat4 shadowMatrix(const CameraView& main, Vec3 sunDir, float distance, int size) const;
+
+    bool ready_ = false;
+    GLuint meshProgram_ = 0, shadowProgram_ = 0, skyProgram_ = 0, particleProgram_ = 0, postProgram_ = 0;
+    GLuint instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;
+    GLuint emptyVao_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, billboardVbo_ = 0;
+    size_t billboardCapacity_ = 0;
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
+    GLuint shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
+    bool curves_ = false;
+    std::vector<MeshGl> meshes_;
+
+    // Reused frame to frame.
+    std::vector<Item> items_;
+    std::vector<uint32_t> order_;
+    std::vector<Batch> batches_;
+    std::vector<float> instanceData_;
+    std::vector<CameraView> cameras_;
+    std::vector<LightView> lights_;
+    std::vector<ParticleField::Source> effects_;
+    std::vector<Billboard> blended_, additive_;
+    ParticleField particles_;
+    RenderStats stats_;
+    Game* game_ = nullptr;
+    float time_ = 0;
+};
+
+}  // namespace gb
