@@ -180,7 +180,7 @@ void TweenSystem::advance(float dt) {
             }
             float cycle = s->duration > 0 ? s->duration : 1e-6f;
             bool done = false;
-            while (s->elapsed >= cycle) {
+            while (s->elapsed + float(Time::kWakeTolerance) >= cycle) {
                 if (s->loop == Loop::None) {
                     s->elapsed = cycle;
                     done = true;
@@ -201,7 +201,7 @@ void TweenSystem::advance(float dt) {
             release(i);
             continue;
         }
-        bool last = s->duration <= 0 || s->elapsed >= s->duration;
+        bool last = s->duration <= 0 || s->elapsed + float(Time::kWakeTolerance) >= s->duration;
         float v = last ? s->to : ease(s->ease, s->from, s->to, s->elapsed / s->duration);
         uint32_t gen = s->gen;
         if (s->update) s->update(v);
