@@ -34,25 +34,36 @@ AppOptions parseOptions(int argc, char** argv) {
         };
         double d;
         long long n;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--no-vsync") o.vsync = false;
-        else if (a == "--autopilot") o.autopilot = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--no-vsync")
+            o.vsync = false;
+        else if (a == "--autopilot")
+            o.autopilot = true;
         else if (a == "--dt") {
             if (const char* v = value("SECONDS")) {
-                if (toDouble(v, d) && d > 0 && d <= 1) o.dt = d;
-                else bad("--dt wants seconds between 0 and 1, got " + std::string(v));
+                if (toDouble(v, d) && d > 0 && d <= 1)
+                    o.dt = d;
+                else
+                    bad("--dt wants seconds between 0 and 1, got " + std::string(v));
             }
         } else if (a == "--seconds") {
             if (const char* v = value("N")) {
-                if (toDouble(v, d) && d >= 0) o.seconds = d;
-                else bad("--seconds wants a number of seconds, got " + std::string(v));
+                if (toDouble(v, d) && d >= 0)
+                    o.seconds = d;
+                else
+                    bad("--seconds wants a number of seconds, got " + std::string(v));
             }
         } else if (a == "--seed") {
             if (const char* v = value("N")) {
-                if (toInt(v, n) && n >= 0) o.seed = static_cast<uint64_t>(n);
-                else bad("--seed wants a whole number, got " + std::string(v));
+                if (toInt(v, n) && n >= 0)
+                    o.seed = static_cast<uint64_t>(n);
+                else
+                    bad("--seed wants a whole number, got " + std::string(v));
             }
         } else if (a == "--save") {
             if (const char* v = value("PATH")) o.savePath = v;
@@ -69,8 +80,8 @@ AppOptions parseOptions(int argc, char** argv) {
             if (const char* v = value("WxH")) {
                 int w = 0, h = 0;
                 char x = 0, extra = 0;
-                if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') && w >= 160 &&
-                    h >= 90 && w <= 16384 && h <= 16384) {
+                if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') &&
+                    w >= 160 && h >= 90 && w <= 16384 && h <= 16384) {
                     o.width = w;
                     o.height = h;
                 } else {
@@ -81,20 +92,26 @@ AppOptions parseOptions(int argc, char** argv) {
             if (const char* v = value("FILE")) o.screenshot = v;
         } else if (a == "--at") {
             if (const char* v = value("SECONDS")) {
-                if (toDouble(v, d) && d >= 0) o.screenshotAt = d;
-                else bad("--at wants seconds, got " + std::string(v));
+                if (toDouble(v, d) && d >= 0)
+                    o.screenshotAt = d;
+                else
+                    bad("--at wants seconds, got " + std::string(v));
             }
         } else if (a == "--demo") {
             if (const char* v = value("DIR")) o.demoDir = v;
         } else if (a == "--level") {
             if (const char* v = value("N")) {
-                if (toInt(v, n) && n >= 1 && n <= 20) o.level = static_cast<int>(n);
-                else bad("--level wants a level from 1 to 20, got " + std::string(v));
+                if (toInt(v, n) && n >= 1 && n <= 20)
+                    o.level = static_cast<int>(n);
+                else
+                    bad("--level wants a level from 1 to 20, got " + std::string(v));
             }
         } else if (a == "--vehicle") {
             if (const char* v = value("V")) {
-                if (toInt(v, n) && n >= 1 && n <= 99) o.vehicle = static_cast<int>(n);
-                else bad("--vehicle wants a vehicle number from 1, got " + std::string(v));
+                if (toInt(v, n) && n >= 1 && n <= 99)
+                    o.vehicle = static_cast<int>(n);
+                else
+                    bad("--vehicle wants a vehicle number from 1, got " + std::string(v));
             }
         } else {
             bad("unknown option " + a);
@@ -109,7 +126,8 @@ std::string optionsHelp() {
            "  --dt SECONDS            headless frame time (default 0.0166667)\n"
            "  --seconds N             stop after N seconds (headless default: 30)\n"
            "  --seed N                random seed (default 1)\n"
-           "  --save PATH             save file (default $XDG_DATA_HOME/gearbolt/progress.db; :memory: keeps nothing)\n"
+           "  --save PATH             save file (default $XDG_DATA_HOME/gearbolt/progress.db; :memory: keeps "
+           "nothing)\n"
            "  --scene NAME            open this scene first\n"
            "  --script FILE|-         run a scenario script (implies --headless); see README\n"
            "  --ads SETTINGS          ad SDK behaviour, e.g. fill=1,latency=0.5\n"

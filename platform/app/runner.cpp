@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "platform/engine/game.h"
+#include "platform/render/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
-#include "platform/render/mesh.h"
 
 namespace gb {
 
@@ -69,7 +69,9 @@ std::string join(const std::vector<std::string>& w, size_t from) {
 void RunnerExtensions::addCommand(std::string word, std::string usage, RunnerCommandFn fn) {
     ext().commands[std::move(word)] = {std::move(usage), std::move(fn)};
 }
-void RunnerExtensions::addAlias(std::string alias, RunnerAliasFn fn) { ext().aliases[std::move(alias)] = std::move(fn); }
+void RunnerExtensions::addAlias(std::string alias, RunnerAliasFn fn) {
+    ext().aliases[std::move(alias)] = std::move(fn);
+}
 void RunnerExtensions::addQuery(std::string word, std::string usage, RunnerQueryFn fn, int args) {
     ext().queries[std::move(word)] = {std::move(usage), std::move(fn), args};
 }
@@ -127,8 +129,12 @@ std::vector<std::string> splitWords(std::string_view line, bool* ok) {
     return out;
 }
 
-static bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
-static std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1, w.size() - 2) : w; }
+static bool isQuoted(const std::string& w) {
+    return w.size() >= 2 && w.front() == '"' && w.back() == '"';
+}
+static std::string unquote(const std::string& w) {
+    return isQuoted(w) ? w.substr(1, w.size() - 2) : w;
+}
 
 // --- the runner -----------------------------------------------------------------------------------------
 
@@ -137,7 +143,9 @@ ScenarioRunner::ScenarioRunner(Game& game, std::ostream& out, double frameDt)
     logCursor_ = game_.log().next();
 }
 
-void ScenarioRunner::say(const std::string& text) { out_ << text << "\n"; }
+void ScenarioRunner::say(const std::string& text) {
+    out_ << text << "\n";
+}
 
 void ScenarioRunner::error(const std::string& message) {
     ++failures_;
@@ -294,7 +302,8 @@ std::optional<Value> ScenarioRunner::query(const std::vector<std::string>& w, si
         std::string cls = s.substr(0, dot), field = s.substr(dot + 1);
         long long index = -1;
         if (size_t br = field.find('['); br != std::string::npos) {
-            if (field.back() != ']' || !parseInt(field.substr(br + 1, field.size() - br - 2), index) || index < 0) {
+            if (field.back() != ']' || !parseInt(field.substr(br + 1, field.size() - br - 2), index) ||
+                index < 0) {
                 error("bad index in " + s);
                 return std::nullopt;
             }
@@ -393,9 +402,11 @@ bool ScenarioRunner::parseExpected(const std::string& text, Value& out) {
             if (!parseReal(p, d)) return false;
             parts.push_back(d);
         }
-        if (parts.size() == 3) return out = Value::of(Vec3(float(parts[0]), float(parts[1]), float(parts[2]))), true;
+        if (parts.size() == 3)
+            return out = Value::of(Vec3(float(parts[0]), float(parts[1]), float(parts[2]))), true;
         if (parts.size() == 4)
-            return out = Value::of(Color(float(parts[0]), float(parts[1]), float(parts[2]), float(parts[3]))), true;
+            return out = Value::of(Color(float(parts[0]), float(parts[1]), float(parts[2]), float(parts[3]))),
+                   true;
         return false;
     }
     return out = Value::of(text), true;  // a bare word compares with a text or "absent"
@@ -412,8 +423,8 @@ bool ScenarioRunner::matches(const Value& got, const Value& want) const {
     double a, b;
     if (num(got, a) && num(want, b)) return near(a, b);
     if (got.kind == K::Color && want.kind == K::Color)
-        return near(got.color.r, want.color.r) && near(got.color.g, want.color.g) && near(got.color.b, want.color.b) &&
-               near(got.color.a, want.color.a);
+        return near(got.color.r, want.color.r) && near(got.color.g, want.color.g) &&
+               near(got.color.b, want.color.b) && near(got.color.a, want.color.a);
     if (got.kind == K::Vec3 && want.kind == K::Vec3)
         return near(got.vec.x, want.vec.x) && near(got.vec.y, want.vec.y) && near(got.vec.z, want.vec.z);
     if (got.kind == K::Bool && want.kind == K::Bool) return got.b == want.b;
@@ -468,8 +479,8 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
         size_t at = 1;
         Object* on = nullptr;
         auto classPart = [](const std::string& s) { return s.substr(0, s.find('.')); };
-        if (w[1].find('.') == std::string::npos || (!ClassInfo::byName(classPart(w[1])) && w.size() >= 3 &&
-                                                    w[2].find('.') != std::string::npos)) {
+        if (w[1].find('.') == std::string::npos ||
+            (!ClassInfo::byName(classPart(w[1])) && w.size() >= 3 && w[2].find('.') != std::string::npos)) {
             if (!need(2, "call [OBJECT] Class.Op [ARG]")) return;
             on = object(w[1]);
             if (!on) return;
@@ -510,7 +521,8 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
         } else if (cmd == "toggle") {
             auto* t = o->get<Toggle>();
             if (!t) return error(o->name() + " is not a toggle");
-            if (v != "true" && v != "false" && v != "on" && v != "off") return error("toggle wants true or false");
+            if (v != "true" && v != "false" && v != "on" && v != "off")
+                return error("toggle wants true or false");
             t->actSetIsOn(v == "true" || v == "on");
         } else if (cmd == "dropdown") {
             auto* dd = o->get<Dropdown>();
@@ -557,7 +569,11 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
     } else if (cmd == "setpref") {
         if (!need(2, "setpref KEY INT")) return;
         long long v;
-        if (!evalInt(join(w, 2), v)) return error("setpref wants an integer, got " + join(w, 2));
+        int before = failures_;
+        if (!evalInt(join(w, 2), v)) {
+            if (failures_ == before) error("setpref wants an integer, got " + join(w, 2));
+            return;
+        }
         if (v < INT_MIN || v > INT_MAX) return error("setpref value out of the 32-bit range");
         game_.store().setInt(unquote(w[1]), static_cast<int>(v));
     } else if (cmd == "print") {
@@ -579,19 +595,28 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
         auto v = query(w, qat);
         if (!v) return;
         if (cmd == "let") {
-            if (v->kind == Value::Kind::Int) vars_[w[1]] = v->i;
-            else if (v->kind == Value::Kind::Real && v->r == std::floor(v->r)) vars_[w[1]] = (long long)v->r;
-            else error("let wants an integer, got " + v->print());
+            if (v->kind == Value::Kind::Int)
+                vars_[w[1]] = v->i;
+            else if (v->kind == Value::Kind::Real && v->r == std::floor(v->r))
+                vars_[w[1]] = (long long)v->r;
+            else
+                error("let wants an integer, got " + v->print());
             return;
         }
         if (qat + qwords >= w.size()) return error("expect needs a value");
         std::string expectedText = join(w, qat + qwords);
         Value want;
-        if (!parseExpected(expectedText, want)) return error("cannot read the expected value " + expectedText);
+        int before = failures_;
+        if (!parseExpected(expectedText, want)) {
+            if (failures_ == before) error("cannot read the expected value " + expectedText);
+            return;
+        }
+        if (failures_ != before) return;  // an unknown $NAME or an overflow in the expected value
         if (!matches(*v, want)) {
             ++failures_;
             std::string got = v->print();
-            if (v->kind == Value::Kind::List && w[qat] == "log") got = v->list.empty() ? "no lines" : v->print();
+            if (v->kind == Value::Kind::List && w[qat] == "log")
+                got = v->list.empty() ? "no lines" : v->print();
             out_ << "FAIL line " << line_ << ": expected " << expectedText << ", got " << got << "\n";
         }
     } else if (const RunnerCommandFn* fn = RunnerExtensions::command(cmd)) {

@@ -29,7 +29,8 @@ class ScenarioRunner;
 
 using RunnerCommandFn = std::function<void(ScenarioRunner&, const std::vector<std::string>& args)>;
 using RunnerAliasFn = std::function<Object*(Game&)>;
-using RunnerQueryFn = std::function<std::optional<Value>(ScenarioRunner&, const std::vector<std::string>& args)>;
+using RunnerQueryFn =
+    std::function<std::optional<Value>(ScenarioRunner&, const std::vector<std::string>& args)>;
 
 // Commands, aliases and queries added by the layers above (registered at program start).
 class RunnerExtensions {

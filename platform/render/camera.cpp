@@ -64,6 +64,8 @@ bool Camera::hasEffect(std::string_view name) const {
     return std::find(effects.begin(), effects.end(), name) != effects.end();
 }
 
-void Camera::removeEffect(std::string_view name) { std::erase(effects, std::string(name)); }
+void Camera::removeEffect(std::string_view name) {
+    std::erase(effects, std::string(name));
+}
 
 }  // namespace gb

@@ -15,10 +15,10 @@ class Camera : public Component {
     GB_COMPONENT(Camera)
     static void describe(ClassInfo& c);
 
-    float fieldOfView = 60;       // vertical, degrees
+    float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f, farClip = 1500;
-    int depth = 0;                // higher draws later (on top)
-    Rect viewport{0, 0, 1, 1};    // normalised screen rectangle; an inset camera uses a part of the screen
+    int depth = 0;              // higher draws later (on top)
+    Rect viewport{0, 0, 1, 1};  // normalised screen rectangle; an inset camera uses a part of the screen
     Color background = Color::hex(0x87b5e6);
     bool orthographic = false;
     float orthographicSize = 50;  // half the view height, metres

@@ -16,7 +16,9 @@ void ParticleEffect::play() {
     time_ = 0;
 }
 
-void ParticleEffect::stop() { playing_ = false; }
+void ParticleEffect::stop() {
+    playing_ = false;
+}
 
 void ParticleEffect::Awake() {
     if (playOnAwake) play();

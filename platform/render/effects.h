@@ -16,10 +16,10 @@ class ParticleEffect : public Component {
 
     ParticleKind kind = ParticleKind::TyreSmoke;
     Color color = Color::white();
-    float rate = 30;          // particles per second
-    float size = 0.6f;        // metres
-    float lifetime = 1.2f;    // seconds per particle
-    float duration = 1;       // seconds a one-shot emits
+    float rate = 30;        // particles per second
+    float size = 0.6f;      // metres
+    float lifetime = 1.2f;  // seconds per particle
+    float duration = 1;     // seconds a one-shot emits
     bool loop = true;
     bool playOnAwake = false;
 
@@ -44,8 +44,8 @@ class Light : public Component {
     LightKind kind = LightKind::Spot;
     Color color = Color::hex(0xfff2cc);
     float intensity = 1;
-    float range = 25;         // metres
-    float spotAngle = 50;     // degrees
+    float range = 25;      // metres
+    float spotAngle = 50;  // degrees
 };
 
 }  // namespace gb

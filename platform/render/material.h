@@ -18,11 +18,11 @@ struct Material {
     std::string name;
     Color color = Color::white();
     TextureKind texture = TextureKind::None;
-    Color color2 = Color::hex(0x202020);   // the texture's second colour
-    float tiling = 1;                       // texture repeats per world unit (or per mesh for None)
+    Color color2 = Color::hex(0x202020);  // the texture's second colour
+    float tiling = 1;                     // texture repeats per world unit (or per mesh for None)
     float metallic = 0, smoothness = 0.3f;
-    Color emission = Color::clear();        // added light (lamps, boost pads)
-    bool transparent = false;               // alpha blended
+    Color emission = Color::clear();                   // added light (lamps, boost pads)
+    bool transparent = false;                          // alpha blended
     std::map<std::string, Vec2, std::less<>> offsets;  // texture offsets by property ("_MainTex")
     std::map<std::string, float, std::less<>> floats;  // float properties ("_EnvTimer")
 

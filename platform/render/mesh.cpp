@@ -3,11 +3,16 @@
 namespace gb {
 
 void MeshRenderer::describe(ClassInfo& c) {
-    c.reading<MeshRenderer>("color", [](const MeshRenderer& m) { return Value::of(m.drawnMaterial().color); });
+    c.reading<MeshRenderer>("color",
+                            [](const MeshRenderer& m) { return Value::of(m.drawnMaterial().color); });
 }
 
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
-    : Component(o), shape(o.shape), size(o.size), castShadows(o.castShadows), receiveShadows(o.receiveShadows),
+    : Component(o),
+      shape(o.shape),
+      size(o.size),
+      castShadows(o.castShadows),
+      receiveShadows(o.receiveShadows),
       shared_(o.shared_) {
     if (o.instance_) instance_ = std::make_shared<Material>(*o.instance_);
 }

@@ -36,7 +36,10 @@ class MeshRenderer : public Component {
     Material& material();
     // The material every renderer made with it shares.
     Material& sharedMaterial() { return shared_ ? *shared_ : *own(); }
-    void setSharedMaterial(std::shared_ptr<Material> m) { shared_ = std::move(m); instance_.reset(); }
+    void setSharedMaterial(std::shared_ptr<Material> m) {
+        shared_ = std::move(m);
+        instance_.reset();
+    }
     // What the renderer draws with.
     const Material& drawnMaterial() const;
 

@@ -38,7 +38,8 @@ Image& image(Object& parent, std::string name, RectLayout rect, Color color, std
     return im;
 }
 
-Button& button(Object& parent, std::string name, RectLayout rect, std::string label, std::string sprite, Color color) {
+Button& button(Object& parent, std::string name, RectLayout rect, std::string label, std::string sprite,
+               Color color) {
     Object& o = parent.game().createObject(std::move(name), &parent);
     Button& b = o.add<Button>();
     b.rect = rect;
@@ -74,12 +75,14 @@ Toggle& toggle(Object& parent, std::string name, RectLayout rect, std::string la
         l.anchorMax = {1, 1};
         l.position = {rect.size.y * 0.6f, 0};
         l.size = {-rect.size.y * 1.2f, 0};
-        text(o, "Label", l, std::move(label), std::min(rect.size.y * 0.5f, 56.f), Color::white(), TextAlign::Left);
+        text(o, "Label", l, std::move(label), std::min(rect.size.y * 0.5f, 56.f), Color::white(),
+             TextAlign::Left);
     }
     return t;
 }
 
-Dropdown& dropdown(Object& parent, std::string name, RectLayout rect, std::vector<std::string> options, int value) {
+Dropdown& dropdown(Object& parent, std::string name, RectLayout rect, std::vector<std::string> options,
+                   int value) {
     Object& o = parent.game().createObject(std::move(name), &parent);
     Dropdown& d = o.add<Dropdown>();
     d.rect = rect;
@@ -88,7 +91,8 @@ Dropdown& dropdown(Object& parent, std::string name, RectLayout rect, std::vecto
     return d;
 }
 
-InputField& inputField(Object& parent, std::string name, RectLayout rect, std::string value, std::string placeholder) {
+InputField& inputField(Object& parent, std::string name, RectLayout rect, std::string value,
+                       std::string placeholder) {
     Object& o = parent.game().createObject(std::move(name), &parent);
     InputField& f = o.add<InputField>();
     f.rect = rect;

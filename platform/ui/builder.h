@@ -1,8 +1,8 @@
 // platform/ui/builder.h — small helpers for scene builders laying out UI, as a scene editor would.
 //
 //     Object& canvas = ui::canvas(game, "Canvas");
-//     Button& b = ui::button(canvas, "PauseButton", RectLayout::at({1, 1}, {-80, -80}, {120, 120}), "", "pause");
-//     b.onClick.push_back(bind(gamePlay, "pausebuttonclicked"));
+//     Button& b = ui::button(canvas, "PauseButton", RectLayout::at({1, 1}, {-80, -80}, {120, 120}), "",
+//     "pause"); b.onClick.push_back(bind(gamePlay, "pausebuttonclicked"));
 #pragma once
 
 #include <string>
@@ -20,13 +20,15 @@ Object& canvas(Game& game, std::string name, int sortOrder = 0);
 Panel& panel(Object& parent, std::string name, RectLayout rect, Color color = Color::clear());
 Text& text(Object& parent, std::string name, RectLayout rect, std::string value, float fontSize = 48,
            Color color = Color::white(), TextAlign align = TextAlign::Center);
-Image& image(Object& parent, std::string name, RectLayout rect, Color color = Color::white(), std::string sprite = "");
+Image& image(Object& parent, std::string name, RectLayout rect, Color color = Color::white(),
+             std::string sprite = "");
 // A button with an optional label (child "Text") and icon.
-Button& button(Object& parent, std::string name, RectLayout rect, std::string label = "", std::string sprite = "",
-               Color color = Color::hex(0x2d6cdf));
+Button& button(Object& parent, std::string name, RectLayout rect, std::string label = "",
+               std::string sprite = "", Color color = Color::hex(0x2d6cdf));
 Slider& slider(Object& parent, std::string name, RectLayout rect, float min, float max, float value);
 Toggle& toggle(Object& parent, std::string name, RectLayout rect, std::string label, bool on);
-Dropdown& dropdown(Object& parent, std::string name, RectLayout rect, std::vector<std::string> options, int value = 0);
+Dropdown& dropdown(Object& parent, std::string name, RectLayout rect, std::vector<std::string> options,
+                   int value = 0);
 InputField& inputField(Object& parent, std::string name, RectLayout rect, std::string text = "",
                        std::string placeholder = "");
 
