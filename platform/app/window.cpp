@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/ads/ads_runtime.h"
 #include "platform/app/options.h"
 #include "platform/app/window_input.h"
 #include "platform/app/window_pointer.h"
@@ -186,12 +187,14 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             log.f("audio: no sound device (%s); the game plays silently", SDL_GetError());
         UiPointer pointer(game);
         game.service<KeyButtons>();
+        // Playing, the player ends full-screen adverts; recording, they end by themselves (as headless).
+        if (!recording) adsRuntime(game).screen().setEndMode(AdEndMode::Player);
         game.setUrlOpener([&log](const std::string& url) { openWithDesktop(log, url); });
         SDL_StartTextInput();
 
         WindowInput input;
         FrameTarget frame;
-        bool focused = true, overlay = false, firstFrame = true;
+        bool focused = true, overlay = false, firstFrame = true, captureNow = false;
         size_t nextShot = 0;
         double elapsed = 0;
         Uint64 freq = SDL_GetPerformanceFrequency(), last = SDL_GetPerformanceCounter();
@@ -245,8 +248,14 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             if (game.quitRequested()) break;
 
             renderer->render(game, box.pictureW, box.pictureH);
-            frame.ensure(box.windowW, box.windowH);
-            renderer->present(frame.fbo, box.windowW, box.windowH, static_cast<int>(box.left), box.glBottom(),
+            // Recording draws into a framebuffer of our own (a hidden window's pixels may not be kept);
+            // playing draws straight into the window.
+            GLuint target = 0;
+            if (recording) {
+                frame.ensure(box.windowW, box.windowH);
+                target = frame.fbo;
+            }
+            renderer->present(target, box.windowW, box.windowH, static_cast<int>(box.left), box.glBottom(),
                               box.pictureW, box.pictureH);
             if (overlay) {
                 const RenderStats& st = renderer->stats();
@@ -258,11 +267,16 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             } else {
                 ui->setOverlay("");
             }
-            glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
             ui->draw(game, box);
 
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            if (captureNow) {
+                captureNow = false;
+                saveScreenshot(log, f12Name(), static_cast<int>(box.left), box.glBottom(), box.pictureW,
+                               box.pictureH);
+            }
             while (nextShot < shots.size() && shots[nextShot].at <= elapsed + 1e-9) {
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
                 if (!saveScreenshot(log, shots[nextShot].path, static_cast<int>(box.left), box.glBottom(),
                                     box.pictureW, box.pictureH))
                     rc = 1;

@@ -43,6 +43,14 @@ void UiPointer::began(Game& game, int id, Vec2 p) {
         active_.push_back({id, {}, true});  // the advert takes the tap when it lifts
         return;
     }
+    if (ads) {
+        std::vector<AdBannerView> banners = ads->banners();
+        for (int i = static_cast<int>(banners.size()) - 1; i >= 0; --i)
+            if (adBannerRect(banners[static_cast<size_t>(i)]).contains(p)) {
+                active_.push_back({id, {}, true, i});
+                return;
+            }
+    }
     if (Dropdown* dd = open_.get(); dd && dd->expanded) {
         for (int i = 0; i < static_cast<int>(dd->options.size()); ++i)
             if (dropdownOptionRect(*dd, i).contains(p)) {

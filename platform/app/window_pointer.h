@@ -10,7 +10,8 @@
 //   The keyboard: Tab moves the focus through the controls; Left/Right move a focused slider, Up/Down a
 //   focused dropdown, Space or Enter flips a focused toggle or clicks a focused button.
 // While a full-screen advert is on screen every tap goes to it: its close button closes it (early: the
-// reward is forfeited) or finishes it once played to the end; a splash closes on any tap. Refused actions
+// reward is forfeited) or finishes it once played to the end, a tap elsewhere is its call to action; a splash
+// closes on any tap. A tap on a banner clicks that banner and reaches nothing below it. Refused actions
 // (inactive, not interactable) log the control's one line, as Control::accepts says.
 #pragma once
 
@@ -42,7 +43,8 @@ private:
     struct Active {
         int id;
         Handle<Control> control;
-        bool advert;  // the touch began on a full-screen advert or closed a dropdown: used up
+        bool advert;      // the touch began on a full-screen advert or closed a dropdown: used up
+        int banner = -1;  // the touch began on this banner (index into the display's banners)
     };
     void began(Game& game, int id, Vec2 p);
     void moved(Active& a, Vec2 p);

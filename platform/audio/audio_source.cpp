@@ -18,7 +18,9 @@ void AudioSource::play() {
     ++plays_;
 }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() {
+    playing_ = false;
+}
 
 void AudioSource::Awake() {
     if (playOnAwake) play();
@@ -30,6 +32,8 @@ void AudioSource::Update() {
     if (!loop && time_ >= game().service<AudioClips>().length(clip)) playing_ = false;
 }
 
-void AudioSource::OnDisable() { playing_ = false; }
+void AudioSource::OnDisable() {
+    playing_ = false;
+}
 
 }  // namespace gb

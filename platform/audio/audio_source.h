@@ -18,19 +18,21 @@ class AudioSource : public Component {
     GB_COMPONENT(AudioSource)
     static void describe(ClassInfo& c);
 
-    std::string clip;                  // "city_music", "drift_music", "complete", "checkpoint", "pickup", ...
-    float volume = 1;                  // 0 … 1, times the channel's volume
-    float pitch = 1;                   // playback rate (the engine note follows the revs through it)
+    std::string clip;  // "city_music", "drift_music", "complete", "checkpoint", "pickup", ...
+    float volume = 1;  // 0 … 1, times the channel's volume
+    float pitch = 1;   // playback rate (the engine note follows the revs through it)
     bool loop = false;
     bool playOnAwake = false;
     AudioChannel channel = AudioChannel::Effects;
-    bool spatial = false;              // quieter with distance from the main camera
+    bool spatial = false;  // quieter with distance from the main camera
 
     void play();
     void stop();
     bool isPlaying() const { return playing_; }
     double playTime() const { return time_; }  // real seconds since play()
-    uint64_t playCount() const { return plays_; }  // how many times play() started it (the mixer restarts on change)
+    uint64_t playCount() const {
+        return plays_;
+    }  // how many times play() started it (the mixer restarts on change)
 
     void Awake() override;
     void Update() override;
@@ -42,8 +44,10 @@ private:
     uint64_t plays_ = 0;
 };
 
-// Clip lengths in seconds, by name (filled by the sound layer when it synthesises the clips).
+// Clip lengths in seconds, by name: made with the lengths of the synthesised clips (audio/synth.h), in every
+// backend; an unknown clip counts as 1 s.
 struct AudioClips {
+    AudioClips();
     std::map<std::string, double, std::less<>> lengths;
     double length(std::string_view clip) const {
         auto it = lengths.find(clip);

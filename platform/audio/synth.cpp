@@ -190,6 +190,10 @@ const std::vector<ClipInfo>& clipCatalogue() {
     return kCatalogue;
 }
 
+AudioClips::AudioClips() {
+    for (const ClipInfo& c : kCatalogue) lengths[c.name] = c.seconds;
+}
+
 void registerClipLengths(Game& game) {
     auto& clips = game.service<AudioClips>();
     for (const ClipInfo& c : kCatalogue) clips.lengths[c.name] = c.seconds;

@@ -33,7 +33,8 @@ bool Animator::getBool(std::string_view param) const {
 
 void Animator::play(std::string_view clip) {
     if (!find(clip)) {
-        game().log().f("Animator on %s has no animation %.*s", object().name().c_str(), int(clip.size()), clip.data());
+        game().log().f("Animator on %s has no animation %.*s", object().name().c_str(), int(clip.size()),
+                       clip.data());
         return;
     }
     current_ = std::string(clip);

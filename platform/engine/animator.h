@@ -16,10 +16,10 @@ namespace gb {
 
 struct AnimationClip {
     std::string name;
-    float length = 1;            // seconds of game time
-    std::string param;           // bool parameter that starts it ("" = started only by play())
-    bool when = true;            // … when the parameter becomes this value
-    std::string onEnd;           // operation called on the object's components when it ends ("" = none)
+    float length = 1;   // seconds of game time
+    std::string param;  // bool parameter that starts it ("" = started only by play())
+    bool when = true;   // … when the parameter becomes this value
+    std::string onEnd;  // operation called on the object's components when it ends ("" = none)
     bool loop = false;
 };
 
@@ -34,8 +34,8 @@ class Animator : public Component {
     void setBool(std::string_view param, bool value);
     bool getBool(std::string_view param) const;
     void play(std::string_view clip);
-    const std::string& clipName() const { return current_; }   // "" when idle
-    float normalizedTime() const;                              // 0 … 1 through the current clip
+    const std::string& clipName() const { return current_; }  // "" when idle
+    float normalizedTime() const;                             // 0 … 1 through the current clip
     bool playing() const { return !current_.empty(); }
 
     void Update() override;

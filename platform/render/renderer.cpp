@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/engine/game.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects.h"
 #include "platform/render/environment.h"
@@ -16,15 +19,46 @@ namespace gb {
 
 namespace {
 
-// Uniform locations, looked up once per program.
-struct MeshUniforms {
-    GLint viewProj, lightViewProj, camPos, sunDir, sunColor, skyTop, skyHorizon, ground, fogDensity,
-        shadowMap, shadows, shadowTexel, color, color2, texture, tiling, offset, emission, envTimer,
-        smoothness, metallic, time, lightCount, lightPos, lightDir, lightColor, lightParam;
-} mu;
+// Uniform locations of a mesh program, by index into MeshProgram::loc.
+enum MeshLoc {
+    kViewProj,
+    kLightViewProj,
+    kCamPos,
+    kSunDir,
+    kSunColor,
+    kSkyTop,
+    kSkyHorizon,
+    kGround,
+    kFogDensity,
+    kShadowMap,
+    kShadows,
+    kShadowTexel,
+    kColor,
+    kColor2,
+    kTiling,
+    kOffset,
+    kEmission,
+    kEnvTimer,
+    kSmoothness,
+    kMetallic,
+    kTime,
+    kLightPos,
+    kLightDir,
+    kLightColor,
+    kLightParam,
+    kMeshLocCount
+};
+const char* const kMeshLocNames[] = {
+    "uViewProj", "uLightViewProj", "uCamPos",     "uSunDir",    "uSunColor",    "uSkyTop",   "uSkyHorizon",
+    "uGround",   "uFogDensity",    "uShadowMap",  "uShadows",   "uShadowTexel", "uColor",    "uColor2",
+    "uTiling",   "uOffset",        "uEmission",   "uEnvTimer",  "uSmoothness",  "uMetallic", "uTime",
+    "uLightPos", "uLightDir",      "uLightColor", "uLightParam"};
+static_assert(sizeof(kMeshLocNames) / sizeof(kMeshLocNames[0]) == kMeshLocCount);
 struct SkyUniforms {
     GLint invViewProj, camPos, skyTop, skyHorizon, ground, sunDir, sunColor;
 } su;
+static_assert(kMeshLocCount <= 32);
+constexpr int kMaxLights = 4;
 GLint shadowVp = -1, particleVp = -1, particleRight = -1, particleUp = -1, postScene = -1, postCurves = -1;
 
 int shadowSizeFor(int quality) {
@@ -66,29 +100,24 @@ Renderer::~Renderer() {
     if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-    for (GLuint p : {meshProgram_, shadowProgram_, skyProgram_, particleProgram_, postProgram_})
+    for (GLuint p : {shadowProgram_, skyProgram_, particleProgram_, postProgram_})
         if (p) glDeleteProgram(p);
+    for (MeshProgram& m : mesh_)
+        if (m.program) glDeleteProgram(m.program);
 }
 
 bool Renderer::init(Game& game) {
     Log& log = game.log();
-    meshProgram_ = buildProgram(log, "mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    log_ = &log;
     shadowProgram_ = buildProgram(log, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     skyProgram_ = buildProgram(log, "sky", shaders::kSkyVertex, shaders::kSkyFragment);
     particleProgram_ = buildProgram(log, "particle", shaders::kParticleVertex, shaders::kParticleFragment);
     postProgram_ = buildProgram(log, "post", shaders::kPostVertex, shaders::kPostFragment);
-    if (!meshProgram_ || !shadowProgram_ || !skyProgram_ || !particleProgram_ || !postProgram_) return false;
+    if (!shadowProgram_ || !skyProgram_ || !particleProgram_ || !postProgram_ || !useMeshProgram(0))
+        return false;
 
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    GLuint p = meshProgram_;
-    mu = {u(p, "uViewProj"),   u(p, "uLightViewProj"), u(p, "uCamPos"),     u(p, "uSunDir"),
-          u(p, "uSunColor"),   u(p, "uSkyTop"),        u(p, "uSkyHorizon"), u(p, "uGround"),
-          u(p, "uFogDensity"), u(p, "uShadowMap"),     u(p, "uShadows"),    u(p, "uShadowTexel"),
-          u(p, "uColor"),      u(p, "uColor2"),        u(p, "uTexture"),    u(p, "uTiling"),
-          u(p, "uOffset"),     u(p, "uEmission"),      u(p, "uEnvTimer"),   u(p, "uSmoothness"),
-          u(p, "uMetallic"),   u(p, "uTime"),          u(p, "uLightCount"), u(p, "uLightPos"),
-          u(p, "uLightDir"),   u(p, "uLightColor"),    u(p, "uLightParam")};
-    p = skyProgram_;
+    GLuint p = skyProgram_;
     su = {u(p, "uInvViewProj"), u(p, "uCamPos"), u(p, "uSkyTop"),  u(p, "uSkyHorizon"),
           u(p, "uGround"),      u(p, "uSunDir"), u(p, "uSunColor")};
     shadowVp = u(shadowProgram_, "uLightViewProj");
@@ -170,6 +199,13 @@ uint32_t Renderer::meshFor(int shape, Vec3 size) {
 void Renderer::visit(Object& o, const Mat4& parent) {
     if (!o.activeSelf()) return;
     Mat4 world = parent * Mat4::trs(o.localPosition(), o.localRotation(), o.localScale());
+    // A moving body is drawn between its last two physics steps (smooth at any frame rate); what hangs
+    // below it follows through the hierarchy.
+    if (physics_)
+        if (const RigidBody* rb = o.get<RigidBody>(); rb && rb->inWorld() && !rb->isKinematic()) {
+            Pose p = physics_->renderPose(o);
+            world = Mat4::trs(p.position, p.rotation, o.lossyScale());
+        }
     for (const auto& c : o.components()) {
         Component* comp = c.get();
         if (comp->destroyed() || !comp->enabled()) continue;
@@ -201,6 +237,7 @@ void Renderer::gather(Game& game) {
     lights_.clear();
     effects_.clear();
     Mat4 identity;
+    physics_ = game.findService<PhysicsWorld>();
     for (Object* r : game.roots())
         if (!r->destroyed()) visit(*r, identity);
 }
@@ -211,6 +248,7 @@ void Renderer::buildBatches() {
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         const Item &x = items_[a], &y = items_[b];
         if (x.transparent != y.transparent) return y.transparent;
+        if (x.material->texture != y.material->texture) return x.material->texture < y.material->texture;
         if (x.material != y.material) return std::less<const Material*>()(x.material, y.material);
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         if (x.cast != y.cast) return x.cast;
@@ -293,26 +331,76 @@ void Renderer::bindInstances(const MeshGl& m, uint32_t first) {
                               reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 64 + i * 16));
 }
 
-void Renderer::setMaterial(const Material& m) {
-    glUniform4f(mu.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform4f(mu.color2, m.color2.r, m.color2.g, m.color2.b, m.color2.a);
-    glUniform1i(mu.texture, static_cast<int>(m.texture));
-    glUniform1f(mu.tiling, m.tiling);
-    Vec2 off = m.textureOffset("_MainTex");
-    glUniform2f(mu.offset, off.x, off.y);
-    glUniform3f(mu.emission, m.emission.r * m.emission.a, m.emission.g * m.emission.a,
-                m.emission.b * m.emission.a);
-    glUniform1f(mu.envTimer, m.getFloat("_EnvTimer"));
-    glUniform1f(mu.smoothness, m.smoothness);
-    glUniform1f(mu.metallic, m.metallic);
+Renderer::MeshProgram* Renderer::useMeshProgram(int kind) {
+    kind = std::clamp(kind, 0, 7) + (cam_.lights > 0 ? 8 : 0);
+    MeshProgram& m = mesh_[kind];
+    if (!m.program && !m.failed) {
+        std::string fs = "#version 330 core\n#define TEXTURE_KIND " + std::to_string(kind % 8) +
+                         "\n#define LIGHTS " + std::to_string(kind >= 8 ? kMaxLights : 0) + "\n";
+        fs += shaders::kMeshFragment;
+        m.program = buildProgram(*log_, "mesh", shaders::kMeshVertex, fs.c_str());
+        m.failed = m.program == 0;
+        for (int i = 0; i < kMeshLocCount && m.program; ++i)
+            m.loc[i] = glGetUniformLocation(m.program, kMeshLocNames[i]);
+    }
+    if (!m.program) return nullptr;
+    glUseProgram(m.program);
+    if (m.stamp != cameraStamp_) {
+        const CameraUniforms& c = cam_;
+        const GLint* l = m.loc;
+        glUniformMatrix4fv(l[kViewProj], 1, GL_FALSE, c.viewProj.m);
+        glUniformMatrix4fv(l[kLightViewProj], 1, GL_FALSE, c.lightViewProj.m);
+        uniform3(l[kCamPos], c.camPos);
+        uniform3(l[kSunDir], c.sunDir);
+        uniform3(l[kSunColor], c.sunColor);
+        uniform3(l[kSkyTop], c.skyTop);
+        uniform3(l[kSkyHorizon], c.horizon);
+        uniform3(l[kGround], c.ground);
+        glUniform1f(l[kFogDensity], c.fog);
+        glUniform1i(l[kShadows], c.shadows ? 1 : 0);
+        glUniform1f(l[kShadowTexel], c.texel);
+        glUniform1f(l[kTime], time_);
+        glUniform1i(l[kShadowMap], 1);
+        if (c.lights) {
+            glUniform3fv(l[kLightPos], kMaxLights, c.lightPos);
+            glUniform3fv(l[kLightDir], kMaxLights, c.lightDir);
+            glUniform3fv(l[kLightColor], kMaxLights, c.lightColor);
+            glUniform3fv(l[kLightParam], kMaxLights, c.lightParam);
+        }
+        m.stamp = cameraStamp_;
+    }
+    return &m;
 }
 
-void Renderer::drawBatches(GLuint program, bool transparent, bool shadowPass) {
-    (void)program;
+void Renderer::setMaterial(const MeshProgram& p, const Material& m) {
+    const GLint* l = p.loc;
+    glUniform4f(l[kColor], m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(l[kColor2], m.color2.r, m.color2.g, m.color2.b, m.color2.a);
+    glUniform1f(l[kTiling], m.tiling);
+    Vec2 off = m.textureOffset("_MainTex");
+    glUniform2f(l[kOffset], off.x, off.y);
+    glUniform3f(l[kEmission], m.emission.r * m.emission.a, m.emission.g * m.emission.a,
+                m.emission.b * m.emission.a);
+    glUniform1f(l[kEnvTimer], m.getFloat("_EnvTimer"));
+    glUniform1f(l[kSmoothness], m.smoothness);
+    glUniform1f(l[kMetallic], m.metallic);
+}
+
+void Renderer::drawBatches(bool transparent, bool shadowPass) {
+    int kind = -1;
+    MeshProgram* prog = nullptr;
     for (const Batch& b : batches_) {
         if (b.transparent != transparent) continue;
         if (shadowPass && !b.cast) continue;
-        if (!shadowPass) setMaterial(*b.material);
+        if (!shadowPass) {
+            int k = static_cast<int>(b.material->texture);
+            if (k != kind) {
+                kind = k;
+                prog = useMeshProgram(k);
+            }
+            if (!prog) continue;
+            setMaterial(*prog, *b.material);
+        }
         const MeshGl& m = meshes_[b.mesh];
         bindInstances(m, b.first);
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
@@ -352,7 +440,7 @@ void Renderer::drawShadowMap(const Mat4& lightViewProj) {
     glPolygonOffset(1.5f, 3.f);
     glUseProgram(shadowProgram_);
     glUniformMatrix4fv(shadowVp, 1, GL_FALSE, lightViewProj.m);
-    drawBatches(shadowProgram_, false, true);
+    drawBatches(false, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -386,8 +474,56 @@ void Renderer::drawCamera(Game& game, const CameraView& cv, int w, int h, const 
     Color horizon = mixed(bg, Color::white(), 0.45f);
 
     glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see primitives.h: outward faces wind clockwise on screen
+    CameraUniforms& cu = cam_;
+    ++cameraStamp_;
+    cu.viewProj = viewProj;
+    cu.lightViewProj = lightViewProj;
+    cu.camPos = cv.position;
+    cu.sunDir = sunDir;
+    cu.sunColor = env.sunColor;
+    cu.skyTop = skyTop;
+    cu.horizon = horizon;
+    cu.ground = env.groundColor;
+    cu.fog = cam.orthographic ? 0.f : env.fogDensity;
+    cu.shadows = shadows;
+    cu.texel = shadowSize_ > 0 ? 1.f / static_cast<float>(shadowSize_) : 0.f;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glActiveTexture(GL_TEXTURE0);
+
+    // Lamps: the four nearest to this camera; unused slots stay black.
+    std::sort(lights_.begin(), lights_.end(), [&](const LightView& a, const LightView& b) {
+        return (a.position - cv.position).lengthSq() < (b.position - cv.position).lengthSq();
+    });
+    std::fill(std::begin(cu.lightColor), std::end(cu.lightColor), 0.f);
+    std::fill(std::begin(cu.lightParam), std::end(cu.lightParam), 1.f);
+    int n = 0;
+    for (const LightView& l : lights_) {
+        if (n == kMaxLights) break;
+        const Light& L = *l.light;
+        float* pos = cu.lightPos + n * 3;
+        float* dir = cu.lightDir + n * 3;
+        float* col = cu.lightColor + n * 3;
+        float* par = cu.lightParam + n * 3;
+        pos[0] = l.position.x, pos[1] = l.position.y, pos[2] = l.position.z;
+        dir[0] = l.forward.x, dir[1] = l.forward.y, dir[2] = l.forward.z;
+        col[0] = L.color.r * L.intensity, col[1] = L.color.g * L.intensity, col[2] = L.color.b * L.intensity;
+        par[0] = std::max(L.range, 0.1f);
+        par[1] = L.kind == LightKind::Spot ? std::cos(L.spotAngle * 0.5f * kDeg2Rad) : -2.f;
+        par[2] = 0;
+        ++n;
+    }
+    cu.lights = n;
+
+    drawBatches(false, false);
+    // The sky after the opaque meshes, at the far plane: only the pixels no mesh covered run its shader.
     if (!cam.orthographic) {
-        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
         glUseProgram(skyProgram_);
         glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, viewProj.inverse().m);
@@ -399,60 +535,11 @@ void Renderer::drawCamera(Game& game, const CameraView& cv, int w, int h, const 
         uniform3(su.sunColor, env.sunColor);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glDepthMask(GL_TRUE);
     }
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // see primitives.h: outward faces wind clockwise on screen
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniformMatrix4fv(mu.lightViewProj, 1, GL_FALSE, lightViewProj.m);
-    uniform3(mu.camPos, cv.position);
-    uniform3(mu.sunDir, sunDir);
-    uniform3(mu.sunColor, env.sunColor);
-    uniform3(mu.skyTop, skyTop);
-    uniform3(mu.skyHorizon, horizon);
-    uniform3(mu.ground, env.groundColor);
-    glUniform1f(mu.fogDensity, cam.orthographic ? 0.f : env.fogDensity);
-    glUniform1i(mu.shadows, shadows ? 1 : 0);
-    glUniform1f(mu.shadowTexel, shadowSize_ > 0 ? 1.f / static_cast<float>(shadowSize_) : 0.f);
-    glUniform1f(mu.time, time_);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glUniform1i(mu.shadowMap, 1);
-    glActiveTexture(GL_TEXTURE0);
-
-    // Lamps: the eight nearest to this camera.
-    float pos[24], dir[24], col[24], par[24];
-    int n = 0;
-    for (const LightView& l : lights_) {
-        if (n == 8) break;
-        const Light& L = *l.light;
-        pos[n * 3] = l.position.x, pos[n * 3 + 1] = l.position.y, pos[n * 3 + 2] = l.position.z;
-        dir[n * 3] = l.forward.x, dir[n * 3 + 1] = l.forward.y, dir[n * 3 + 2] = l.forward.z;
-        col[n * 3] = L.color.r * L.intensity, col[n * 3 + 1] = L.color.g * L.intensity;
-        col[n * 3 + 2] = L.color.b * L.intensity;
-        par[n * 3] = std::max(L.range, 0.1f);
-        par[n * 3 + 1] = L.kind == LightKind::Spot ? std::cos(L.spotAngle * 0.5f * kDeg2Rad) : -2.f;
-        par[n * 3 + 2] = 0;
-        ++n;
-    }
-    glUniform1i(mu.lightCount, n);
-    if (n) {
-        glUniform3fv(mu.lightPos, n, pos);
-        glUniform3fv(mu.lightDir, n, dir);
-        glUniform3fv(mu.lightColor, n, col);
-        glUniform3fv(mu.lightParam, n, par);
-    }
-
-    drawBatches(meshProgram_, false, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBatches(meshProgram_, true, false);
+    drawBatches(true, false);
 
     // Particles: blended smoke first, then the additive light of flames and sparks.
     size_t total = blended_.size() + additive_.size();

@@ -24,6 +24,8 @@ class Game;
 class Camera;
 class Light;
 class Object;
+class Log;
+class PhysicsWorld;
 struct Material;
 
 struct RenderStats {
@@ -71,6 +73,22 @@ private:
         uint32_t first, count;  // in the instance buffer
         bool cast, transparent;
     };
+    // One mesh program per TextureKind, built when a scene first uses that kind.
+    struct MeshProgram {
+        GLuint program = 0;
+        bool failed = false;
+        GLint loc[32] = {};
+        uint64_t stamp = 0;  // the camera whose uniforms it holds
+    };
+    struct CameraUniforms {
+        Mat4 viewProj, lightViewProj;
+        Vec3 camPos, sunDir;
+        Color sunColor, skyTop, horizon, ground;
+        float fog = 0, texel = 0;
+        bool shadows = false;
+        int lights = 0;
+        float lightPos[12], lightDir[12], lightColor[12], lightParam[12];  // four lamps
+    };
     struct CameraView {
         Camera* camera;
         Vec3 position;
@@ -89,13 +107,18 @@ private:
     void ensureTargets(int w, int h, int shadowSize);
     void drawShadowMap(const Mat4& lightViewProj);
     void drawCamera(Game& game, const CameraView& cv, int w, int h, const Mat4& lightViewProj, bool shadows);
-    void drawBatches(GLuint program, bool transparent, bool shadowPass);
+    void drawBatches(bool transparent, bool shadowPass);
+    MeshProgram* useMeshProgram(int textureKind);
     void bindInstances(const MeshGl& m, uint32_t first);
-    void setMaterial(const Material& m);
+    void setMaterial(const MeshProgram& p, const Material& m);
     Mat4 shadowMatrix(const CameraView& main, Vec3 sunDir, float distance, int size) const;
 
     bool ready_ = false;
-    GLuint meshProgram_ = 0, shadowProgram_ = 0, skyProgram_ = 0, particleProgram_ = 0, postProgram_ = 0;
+    MeshProgram mesh_[16];  // by TextureKind, then + 8 with lamps
+    CameraUniforms cam_;
+    uint64_t cameraStamp_ = 0;
+    Log* log_ = nullptr;
+    GLuint shadowProgram_ = 0, skyProgram_ = 0, particleProgram_ = 0, postProgram_ = 0;
     GLuint instanceVbo_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint emptyVao_ = 0;
@@ -120,6 +143,7 @@ private:
     ParticleField particles_;
     RenderStats stats_;
     Game* game_ = nullptr;
+    PhysicsWorld* physics_ = nullptr;
     float time_ = 0;
 };
 

@@ -34,7 +34,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
@@ -54,7 +54,6 @@ uniform int uShadows;
 uniform float uShadowTexel;
 uniform vec4 uColor;
 uniform vec4 uColor2;
-uniform int uTexture;      // TextureKind
 uniform float uTiling;
 uniform vec2 uOffset;
 uniform vec3 uEmission;
@@ -62,11 +61,14 @@ uniform float uEnvTimer;
 uniform float uSmoothness;
 uniform float uMetallic;
 uniform float uTime;
-uniform int uLightCount;
-uniform vec3 uLightPos[8];
-uniform vec3 uLightDir[8];
-uniform vec3 uLightColor[8];
-uniform vec3 uLightParam[8];  // range, cos of the half angle (−2 for a point light), unused
+// LIGHTS (defined per program, 0 or 4): lamps with a fixed count, unused ones black. A loop over a
+// uniform count costs the software rasteriser dearly.
+#if LIGHTS > 0
+uniform vec3 uLightPos[LIGHTS];
+uniform vec3 uLightDir[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+uniform vec3 uLightParam[LIGHTS];  // range, cos of the half angle (−2 for a point light), unused
+#endif
 
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float noise(vec2 p) {
@@ -82,40 +84,44 @@ vec2 surfaceUv() {
     return uv * uTiling + uOffset + vec2(uEnvTimer, 0.0);
 }
 
+// TEXTURE_KIND is defined per program (one program per TextureKind): the software rasteriser runs every
+// side of a branch, so each texture's code lives in its own program.
 vec3 albedo(out vec3 normalTilt, out float gloss) {
     normalTilt = vec3(0.0);
     gloss = uSmoothness;
     vec3 a = uColor.rgb, b = uColor2.rgb;
-    if (uTexture == 0) return a;
-    vec2 uv = surfaceUv();
-    if (uTexture == 1) {  // checker
-        vec2 c = floor(uv);
-        return mod(c.x + c.y, 2.0) < 0.5 ? a : b;
-    }
-    if (uTexture == 2) {  // stripes
-        float f = fract(uv.x);
-        return mix(a, b, smoothstep(0.48, 0.52, f) - smoothstep(0.96, 1.0, f));
-    }
-    if (uTexture == 3) return mix(a, b, fbm(uv * 4.0));  // noise
-    if (uTexture == 4) {  // water: two scrolling wave trains and their glints
-        vec2 p = uv * 3.0;
-        float t = uTime * 0.6 + uEnvTimer;
-        float w = sin(p.x * 1.7 + t * 2.0) * 0.5 + sin(p.y * 2.3 - t * 1.6 + p.x * 0.7) * 0.5;
-        float n = fbm(p * 1.5 + vec2(t * 0.3, -t * 0.2));
-        normalTilt = vec3(cos(p.x * 1.7 + t * 2.0) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6) * 0.08) + (n - 0.5) * 0.15;
-        gloss = max(uSmoothness, 0.85);
-        return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
-    }
-    if (uTexture == 5) {  // asphalt: grain and patches
-        float g = noise(uv * 40.0) * 0.6 + fbm(uv * 1.5) * 0.4;
-        return mix(a, b, g * 0.6) * (0.9 + 0.2 * hash(floor(uv * 90.0)));
-    }
-    if (uTexture == 6) {  // grid lines at whole units
-        vec2 f = abs(fract(uv + 0.5) - 0.5);
-        float line = 1.0 - smoothstep(0.0, 0.04, min(f.x, f.y));
-        return mix(a, b, line);
-    }
+#if TEXTURE_KIND == 0
     return a;
+#else
+    vec2 uv = surfaceUv();
+#if TEXTURE_KIND == 1
+    vec2 c = floor(uv);  // checker
+    return mod(c.x + c.y, 2.0) < 0.5 ? a : b;
+#elif TEXTURE_KIND == 2
+    float f = fract(uv.x);  // stripes
+    return mix(a, b, smoothstep(0.48, 0.52, f) - smoothstep(0.96, 1.0, f));
+#elif TEXTURE_KIND == 3
+    return mix(a, b, fbm(uv * 4.0));  // noise
+#elif TEXTURE_KIND == 4
+    // Water: two scrolling wave trains and their glints, in the surface's colour (color2 is not used).
+    b = mix(a, vec3(0.85, 0.95, 1.0), 0.45);
+    vec2 p = uv * 0.6;
+    float t = uTime * 0.6 + uEnvTimer;
+    float w = sin(p.x * 1.7 + t * 2.0) * 0.5 + sin(p.y * 2.3 - t * 1.6 + p.x * 0.7) * 0.5;
+    float n = noise(p * 1.5 + vec2(t * 0.3, -t * 0.2));
+    normalTilt = vec3(cos(p.x * 1.7 + t * 2.0) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6) * 0.08) + (n - 0.5) * 0.15;
+    gloss = max(uSmoothness, 0.85);
+    return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
+#elif TEXTURE_KIND == 5
+    // Asphalt: grain and patches.
+    float g = noise(uv * 40.0) * 0.6 + noise(uv * 1.5) * 0.4;
+    return mix(a, b, g * 0.6) * (0.9 + 0.2 * hash(floor(uv * 90.0)));
+#else
+    vec2 f = abs(fract(uv + 0.5) - 0.5);  // grid lines at whole units
+    float line = 1.0 - smoothstep(0.0, 0.04, min(f.x, f.y));
+    return mix(a, b, line);
+#endif
+#endif
 }
 
 float shadowAt(vec3 n) {
@@ -123,11 +129,8 @@ float shadowAt(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (1.5 + 2.5 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0)));
-    float s = 0.0;
-    for (int i = -1; i <= 1; i += 2)
-        for (int j = -1; j <= 1; j += 2)
-            s += texture(uShadowMap, vec3(p.xy + vec2(i, j) * 0.5 * uShadowTexel, p.z - bias));
-    return s * 0.25;
+    // The depth texture compares with linear filtering: one tap is a 2 × 2 percentage-closer filter.
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
 }
 
 void main() {
@@ -143,7 +146,8 @@ void main() {
     float specPow = mix(8.0, 160.0, gloss);
     float spec = pow(max(dot(n, h), 0.0), specPow) * gloss * (0.3 + uMetallic);
     vec3 lit = base * (ambient + uSunColor * sun * shade) + uSunColor * spec * shade;
-    for (int i = 0; i < uLightCount; ++i) {
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPos[i] - vWorld;
         float dist = length(d);
         vec3 l = d / max(dist, 1e-4);
@@ -152,9 +156,11 @@ void main() {
         if (uLightParam[i].y > -1.5) fall *= smoothstep(uLightParam[i].y, uLightParam[i].y + 0.08, dot(-l, uLightDir[i]));
         lit += base * uLightColor[i] * max(dot(n, l), 0.0) * fall;
     }
+#endif
     lit += uEmission;
     float dist = length(vWorld - uCamPos);
-    float fog = 1.0 - exp(-pow(dist * uFogDensity, 2.0));
+    float fd = dist * uFogDensity;
+    float fog = 1.0 - exp(-fd * fd);
     vec3 fogColor = mix(uSkyHorizon, uSkyTop, clamp(v.y * -0.5, 0.0, 0.3));
     fragColor = vec4(mix(lit, fogColor, fog), uColor.a);
 }
@@ -182,7 +188,7 @@ out vec2 vNdc;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 0.999999, 1.0);  // at the far plane: drawn after the meshes, only where none is
 }
 )";
 

@@ -13,8 +13,8 @@ namespace gb {
 struct Binding {
     Handle<Component> target;
     Name op;
-    Arg arg;                   // the fixed argument (none, int, float, bool or string)
-    bool passValue = false;    // value-changed bindings: pass the control's new value instead of `arg`
+    Arg arg;                 // the fixed argument (none, int, float, bool or string)
+    bool passValue = false;  // value-changed bindings: pass the control's new value instead of `arg`
 
     // Calls the operation; a target that is gone is one log line.
     void fire(const Arg& value = {}) const;

@@ -71,7 +71,9 @@ void Slider::setValue(float v) {
     fireAll(onValueChanged, Arg{value});
 }
 
-void Toggle::describe(ClassInfo& c) { c.field("isOn", &Toggle::isOn); }
+void Toggle::describe(ClassInfo& c) {
+    c.field("isOn", &Toggle::isOn);
+}
 
 void Toggle::setIsOn(bool on) {
     if (on == isOn) return;
@@ -93,16 +95,20 @@ void Dropdown::setValue(int index) {
     fireAll(onValueChanged, Arg{value});
 }
 
-void InputField::describe(ClassInfo& c) { c.field("text", &InputField::text); }
+void InputField::describe(ClassInfo& c) {
+    c.field("text", &InputField::text);
+}
 
 std::string InputField::filter(const std::string& t) const {
     std::string out;
     bool dot = false;
     for (char ch : t) {
         bool ok = true;
-        if (contentType == ContentType::Integer) ok = std::isdigit(static_cast<unsigned char>(ch)) || (ch == '-' && out.empty());
+        if (contentType == ContentType::Integer)
+            ok = std::isdigit(static_cast<unsigned char>(ch)) || (ch == '-' && out.empty());
         if (contentType == ContentType::Decimal) {
-            ok = std::isdigit(static_cast<unsigned char>(ch)) || (ch == '-' && out.empty()) || (ch == '.' && !dot);
+            ok = std::isdigit(static_cast<unsigned char>(ch)) || (ch == '-' && out.empty()) ||
+                 (ch == '.' && !dot);
             if (ch == '.') dot = true;
         }
         if (static_cast<unsigned char>(ch) < 32) ok = false;

@@ -33,7 +33,7 @@ class Button : public Control {
     Color color = Color::hex(0x2d6cdf);
     Color pressedColor = Color::hex(0x1d4fa8);
     Color disabledColor = Color::hex(0x7a7a7a, 0.8f);
-    std::string sprite;              // optional icon drawn on the button
+    std::string sprite;  // optional icon drawn on the button
     float cornerRadius = 18;
 
     // A tap: press, release, click. Returns false when refused.
@@ -58,7 +58,7 @@ class Slider : public Control {
     std::vector<Binding> onValueChanged;  // passValue bindings get the new value
     Color fillColor = Color::hex(0x2d6cdf);
 
-    void setValue(float v);               // clamped (and rounded for wholeNumbers); fires when it changed
+    void setValue(float v);  // clamped (and rounded for wholeNumbers); fires when it changed
     bool actSetValue(float v) { return accepts("slider") && (setValue(v), true); }
 };
 
@@ -80,10 +80,10 @@ class Dropdown : public Control {
 
     std::vector<std::string> options;
     int value = 0;
-    bool expanded = false;                // the option list is open (drawn by the window)
+    bool expanded = false;  // the option list is open (drawn by the window)
     std::vector<Binding> onValueChanged;
 
-    void setValue(int index);             // clamped to the options; fires when it changed
+    void setValue(int index);  // clamped to the options; fires when it changed
     bool actSetValue(int index) { return accepts("dropdown") && (setValue(index), true); }
 };
 
@@ -95,7 +95,7 @@ class InputField : public Control {
 
     std::string text;
     std::string placeholder;
-    int characterLimit = 0;               // 0 = none
+    int characterLimit = 0;  // 0 = none
     ContentType contentType = ContentType::Standard;
     bool focused = false;
     std::vector<Binding> onValueChanged;  // passValue bindings get the text

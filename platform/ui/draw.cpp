@@ -21,7 +21,7 @@ namespace gb {
 namespace {
 
 // Canvas font sizes the atlas holds (times the window's scale); texts use the nearest one at or above.
-constexpr float kCanvasFontSizes[] = {18, 26, 36, 48, 64, 88, 120, 168};
+constexpr float kCanvasFontSizes[] = {24, 36, 54, 80, 120};
 const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0x20AC, 0x20AC, 0x2190, 0x2193, 0};
 
 ImU32 col(Color c, float alphaMul = 1) {
@@ -86,7 +86,7 @@ void UiDrawer::buildFonts(float scale) {
         float px = std::max(8.f, std::round(cs * scale));
         if (!sizes_.empty() && px <= sizes_.back()) continue;  // tiny windows: sizes collapse
         ImFontConfig cfg;
-        cfg.OversampleH = 2;
+        cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
         ImFont* r = nullptr;

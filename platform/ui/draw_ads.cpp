@@ -39,7 +39,7 @@ const char* adTapAction(const AdFullScreenView& v, Vec2 p) {
     using K = AdFullScreenView::Kind;
     if (v.kind == K::None) return "";
     if (v.kind == K::Splash) return "close";
-    if (!v.closable || !adCloseRect().contains(p)) return "";
+    if (!v.closable || !adCloseRect().contains(p)) return "click";
     return v.elapsed >= v.length ? "finish" : "close";
 }
 

@@ -17,9 +17,9 @@ Rect adBannerRect(const AdBannerView& banner);
 // The full-screen advert's card and its close button, on the canvas.
 Rect adCardRect();
 Rect adCloseRect();
-// What a tap on a full-screen advert does: "close" (early: a video forfeits its reward), "finish" (a tap on
-// the close button once the advert has played to its end) or "" (the tap lands elsewhere on the card).
-// A splash closes wherever it is tapped.
+// What a tap on a full-screen advert does: "close" (its close button, early: a video forfeits its reward),
+// "finish" (its close button once the advert has played to its end), "click" (anywhere else on the card:
+// its call to action), "" (no advert). A splash closes wherever it is tapped.
 const char* adTapAction(const AdFullScreenView& view, Vec2 canvasPoint);
 
 }  // namespace gb

@@ -14,7 +14,7 @@ class Text : public Widget {
     static void describe(ClassInfo& c);
 
     std::string text;
-    float fontSize = 48;          // canvas units
+    float fontSize = 48;  // canvas units
     Color color = Color::white();
     TextAlign align = TextAlign::Center;
     bool bold = false;
@@ -30,8 +30,8 @@ class Image : public Widget {
     static void describe(ClassInfo& c);
 
     Color color = Color::white();
-    std::string sprite;           // a procedural icon name ("lock", "arrow_left", ...); empty = a plain rectangle
-    float fillAmount = 1;         // 0 … 1 of the image shown (progress bars)
+    std::string sprite;    // a procedural icon name ("lock", "arrow_left", ...); empty = a plain rectangle
+    float fillAmount = 1;  // 0 … 1 of the image shown (progress bars)
     FillMethod fillMethod = FillMethod::Horizontal;
     float cornerRadius = 0;
 

@@ -42,6 +42,8 @@ Control* controlAt(Game& game, Vec2 p) {
     return nullptr;
 }
 
-bool pointerOverUi(Game& game, Vec2 p) { return widgetAt(game, p) != nullptr; }
+bool pointerOverUi(Game& game, Vec2 p) {
+    return widgetAt(game, p) != nullptr;
+}
 
 }  // namespace gb

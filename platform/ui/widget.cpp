@@ -20,7 +20,9 @@ Rect canvasRectOf(const Object& o) {
     return parent;
 }
 
-Rect Widget::canvasRect() const { return canvasRectOf(object()); }
+Rect Widget::canvasRect() const {
+    return canvasRectOf(object());
+}
 
 Canvas* canvasOf(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())

@@ -25,7 +25,9 @@ struct RectLayout {
     Vec2 position{0, 0};  // pivot offset from the anchors, canvas units
     Vec2 size{200, 100};  // added to the anchored span, canvas units
 
-    static RectLayout centered(Vec2 pos, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
+    static RectLayout centered(Vec2 pos, Vec2 size) {
+        return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size};
+    }
     static RectLayout stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
     // Anchored to a corner or edge of the parent: anchor (0..1, 0..1), pivot at the same fractions.
     static RectLayout at(Vec2 anchor, Vec2 pos, Vec2 size) { return {anchor, anchor, anchor, pos, size}; }
