@@ -92,11 +92,20 @@ void UiPointer::ended(Game& game, Active& a, Vec2 p, bool cancelled) {
     if (a.advert) {
         AdDisplay* ads = adDisplay(game);
         if (!ads || cancelled) return;
+        if (a.banner >= 0) {
+            std::vector<AdBannerView> banners = ads->banners();
+            if (a.banner < static_cast<int>(banners.size()) &&
+                adBannerRect(banners[static_cast<size_t>(a.banner)]).contains(p))
+                ads->clickBanner(static_cast<size_t>(a.banner));
+            return;
+        }
         std::string_view act = adTapAction(ads->fullScreen(), p);
         if (act == "close")
             ads->close();
         else if (act == "finish")
             ads->finish();
+        else if (act == "click")
+            ads->click();
         return;
     }
     Control* c = a.control.get();
