@@ -76,12 +76,16 @@ void OffscreenView::drawSceneOnly(Game& game) {
                        box_.pictureW, box_.pictureH);
 }
 
-void OffscreenView::draw(Game& game, bool ui) {
+void OffscreenView::draw(Game& game, bool ui, bool readBack) {
     if (!gl_) return;
     drawSceneOnly(game);
     if (ui) {
         glBindFramebuffer(GL_FRAMEBUFFER, gl_->fbo);
         ui_->draw(game, box_);
+    }
+    if (!readBack) {
+        glFinish();
+        return;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, gl_->fbo);
     std::vector<uint8_t> raw(static_cast<size_t>(box_.windowW) * static_cast<size_t>(box_.windowH) * 4);

@@ -37,8 +37,9 @@ public:
     // A hidden window of w × h pixels with an OpenGL 3.3 context. False (with a log line) when unavailable.
     bool open(Game& game, int w, int h);
     // Draws the game as it stands (scene, then widgets and adverts) and reads the pixels back.
-    // With `ui` false only the scene is drawn.
-    void draw(Game& game, bool ui = true);
+    // With `ui` false only the scene is drawn; with `readBack` false the pixels are not read (benchmarks:
+    // the drawing is finished instead, as a swap would).
+    void draw(Game& game, bool ui = true, bool readBack = true);
     // Draws the scene only, without reading back (benchmarks).
     void drawSceneOnly(Game& game);
     // The pixel under a canvas point, or at window pixel (x, y) from the top left.

@@ -26,7 +26,7 @@ class MeshRenderer : public Component {
 
     Primitive shape = Primitive::Box;
     Vec3 size = Vec3::one();
-    bool castShadows = true;
+    bool castShadows = true;  // planes never cast (they only receive): see the renderer
     bool receiveShadows = true;
 
     MeshRenderer() = default;

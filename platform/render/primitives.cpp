@@ -99,7 +99,7 @@ void disc(Builder& b, float y, bool up, int segments) {
 
 MeshData buildPrimitive(Primitive shape, float capsuleHeight) {
     Builder b;
-    const int seg = 24;
+    const int seg = 16;  // segments around: round enough at game sizes, light on the vertex stage
     switch (shape) {
         case Primitive::Box:
             box(b);
@@ -118,14 +118,14 @@ MeshData buildPrimitive(Primitive shape, float capsuleHeight) {
             disc(b, -0.5f, false, seg);
             break;
         case Primitive::Sphere:
-            lathe(b, 12, seg, [](int i, float& r, float& y, float& nr, float& ny) {
-                float phi = -kPi / 2 + kPi * i / 12;
+            lathe(b, 8, seg, [](int i, float& r, float& y, float& nr, float& ny) {
+                float phi = -kPi / 2 + kPi * i / 8;
                 r = 0.5f * std::cos(phi), y = 0.5f * std::sin(phi), nr = std::cos(phi), ny = std::sin(phi);
             });
             break;
         case Primitive::Capsule: {
             float half = std::max(capsuleHeight, 1.f) * 0.5f - 0.5f;  // half the straight part
-            const int cap = 6;
+            const int cap = 4;
             lathe(b, 2 * cap + 1, seg, [&](int i, float& r, float& y, float& nr, float& ny) {
                 // Rings 0 … cap: the lower half sphere; cap+1 … 2cap+1: the upper one.
                 bool upper = i > cap;

@@ -59,6 +59,7 @@ struct SkyUniforms {
 } su;
 static_assert(kMeshLocCount <= 32);
 constexpr int kMaxLights = 4;
+constexpr float kBigRadius = 40;  // metres: items this large draw after the others
 GLint shadowVp = -1, particleVp = -1, particleRight = -1, particleUp = -1, postScene = -1, postCurves = -1;
 
 int shadowSizeFor(int quality) {
@@ -211,9 +212,24 @@ void Renderer::visit(Object& o, const Mat4& parent) {
         if (comp->destroyed() || !comp->enabled()) continue;
         if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
             const Material& mat = mr->drawnMaterial();
-            Item it{&mat, meshFor(static_cast<int>(mr->shape), mr->size), mr->castShadows,
+            // Planes (ground, water, road surfaces) receive shadows but cast none: as casters they would fill
+            // the whole shadow map for nothing.
+            bool cast = mr->castShadows && mr->shape != Primitive::Plane;
+            Item it{&mat,
+                    meshFor(static_cast<int>(mr->shape), mr->size),
+                    cast,
                     mat.transparent || mat.color.a < 0.999f,
-                    world * Mat4::scaling(primitiveScale(mr->shape, mr->size))};
+                    world * Mat4::scaling(primitiveScale(mr->shape, mr->size)),
+                    {},
+                    0};
+            const Mat4& wm = it.world;
+            it.centre = {wm.at(0, 3), wm.at(1, 3), wm.at(2, 3)};
+            float sq = 0;
+            for (int c = 0; c < 3; ++c)
+                sq += wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) + wm.at(2, c) * wm.at(2, c);
+            // Unit shapes fit in a sphere of radius √3 / 2 (capsules are taller: their proportion).
+            float extra = mr->shape == Primitive::Capsule ? capsuleRatio(mr->size) : 1.f;
+            it.radius = 0.5f * std::sqrt(sq) * extra;
             it.world.m[3] = mr->receiveShadows ? 1.f : 0.f;  // read back by the vertex shader
             items_.push_back(it);
         } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
@@ -242,37 +258,62 @@ void Renderer::gather(Game& game) {
         if (!r->destroyed()) visit(*r, identity);
 }
 
-void Renderer::buildBatches() {
+void Renderer::sortItems() {
     order_.resize(items_.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         const Item &x = items_[a], &y = items_[b];
         if (x.transparent != y.transparent) return y.transparent;
+        // Large surfaces (the ground) after the rest, so the depth test skips what objects cover.
+        bool bx = x.radius > kBigRadius, by = y.radius > kBigRadius;
+        if (bx != by) return by;
         if (x.material->texture != y.material->texture) return x.material->texture < y.material->texture;
         if (x.material != y.material) return std::less<const Material*>()(x.material, y.material);
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
         if (x.cast != y.cast) return x.cast;
         return a < b;
     });
+}
+
+int Renderer::buildBatches(const Mat4& vp, bool castersOnly) {
+    // The view volume's six planes (Gribb and Hartmann): a sphere wholly outside one of them is not drawn.
+    float planes[6][4];
+    for (int i = 0; i < 6; ++i) {
+        int row = i / 2;
+        float sign = i % 2 ? -1.f : 1.f;
+        for (int c = 0; c < 4; ++c) planes[i][c] = vp.at(3, c) + sign * vp.at(row, c);
+        float n = std::sqrt(planes[i][0] * planes[i][0] + planes[i][1] * planes[i][1] +
+                            planes[i][2] * planes[i][2]);
+        if (n > 0)
+            for (float& v : planes[i]) v /= n;
+    }
     batches_.clear();
     instanceData_.resize(items_.size() * 16);
-    for (uint32_t k = 0; k < order_.size(); ++k) {
-        const Item& it = items_[order_[k]];
+    uint32_t k = 0;
+    for (uint32_t idx : order_) {
+        const Item& it = items_[idx];
+        if (castersOnly && (!it.cast || it.transparent)) continue;
+        bool outside = false;
+        for (const auto& p : planes)
+            if (p[0] * it.centre.x + p[1] * it.centre.y + p[2] * it.centre.z + p[3] < -it.radius) {
+                outside = true;
+                break;
+            }
+        if (outside) continue;
         std::memcpy(&instanceData_[k * 16], it.world.m, sizeof it.world.m);
         if (batches_.empty() || batches_.back().material != it.material || batches_.back().mesh != it.mesh ||
             batches_.back().cast != it.cast)
             batches_.push_back({it.material, it.mesh, k, 0, it.cast, it.transparent});
         ++batches_.back().count;
+        ++k;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    size_t bytes = instanceData_.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    } else {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
+    size_t bytes = static_cast<size_t>(k) * 16 * sizeof(float);
+    if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::max<size_t>(instanceCapacity_, 64)), nullptr,
+                 GL_STREAM_DRAW);  // a fresh store: no wait for draws still reading the old one
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+    return static_cast<int>(k);
 }
 
 // --- targets ------------------------------------------------------------------------------------------
@@ -303,7 +344,7 @@ void Renderer::ensureTargets(int w, int h, int shadowSize) {
             glGenTextures(1, &shadowTex_);
         }
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
                      GL_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -469,6 +510,11 @@ void Renderer::drawCamera(Game& game, const CameraView& cv, int w, int h, const 
                     ? Mat4::orthographic(cam.orthographicSize * aspect, cam.orthographicSize, nearZ, farZ)
                     : Mat4::perspective(cam.fieldOfView, aspect, nearZ, farZ);
     Mat4 viewProj = proj * Mat4::view(cv.position, cv.rotation);
+    int visible = buildBatches(viewProj, false);
+    if (cv.camera == mainCamera_) {
+        stats_.visible = visible;
+        stats_.batches = static_cast<int>(batches_.size());
+    }
     Vec3 sunDir = env.sunDirection.normalized();
     Color skyTop = mixed(scaled(bg, 0.78f), Color{0.2f, 0.4f, 0.85f}, 0.25f);
     Color horizon = mixed(bg, Color::white(), 0.45f);
@@ -591,8 +637,8 @@ void Renderer::render(Game& game, int w, int h) {
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(blended_.size() * sizeof(Billboard)),
                         static_cast<GLsizeiptr>(additive_.size() * sizeof(Billboard)), additive_.data());
     }
-    buildBatches();
-    stats_.batches = static_cast<int>(batches_.size());
+    sortItems();
+    stats_.meshes = static_cast<int>(items_.size());
 
     // The main camera: the first enabled one tagged "MainCamera", else the first one.
     const CameraView* main = nullptr;
@@ -611,6 +657,7 @@ void Renderer::render(Game& game, int w, int h) {
     bool shadows = main && shadowSize > 0 && env.shadowDistance > 0;
     if (shadows) {
         lightVp = shadowMatrix(*main, env.sunDirection.normalized(), env.shadowDistance, shadowSize_);
+        buildBatches(lightVp, true);
         drawShadowMap(lightVp);
         stats_.shadowMapSize = shadowSize_;
     }
@@ -625,12 +672,8 @@ void Renderer::render(Game& game, int w, int h) {
     std::stable_sort(cameras_.begin(), cameras_.end(), [](const CameraView& a, const CameraView& b) {
         return a.camera->depth < b.camera->depth;
     });
-    for (const CameraView& c : cameras_) {
-        int before = stats_.drawCalls;
-        drawCamera(game, c, w, h, lightVp, shadows);
-        (void)before;
-    }
-    stats_.meshes = static_cast<int>(items_.size());
+    mainCamera_ = main ? main->camera : nullptr;
+    for (const CameraView& c : cameras_) drawCamera(game, c, w, h, lightVp, shadows);
 }
 
 void Renderer::present(GLuint target, int windowW, int windowH, int x, int y, int w, int h) {

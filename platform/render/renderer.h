@@ -30,7 +30,8 @@ struct Material;
 
 struct RenderStats {
     int drawCalls = 0;  // mesh and particle draw calls of the last frame (all cameras and the shadow map)
-    int meshes = 0;     // mesh renderers drawn by the main camera
+    int meshes = 0;     // mesh renderers gathered (active and enabled)
+    int visible = 0;    // of those, inside the main camera's view (the rest are culled)
     int batches = 0;    // material × shape runs
     int cameras = 0;
     int particles = 0;
@@ -66,6 +67,8 @@ private:
         bool cast;
         bool transparent;
         Mat4 world;
+        Vec3 centre;  // bounding sphere, world space
+        float radius;
     };
     struct Batch {
         const Material* material;
@@ -103,7 +106,9 @@ private:
     void visit(Object& o, const Mat4& parent);
     uint32_t meshFor(int shape, Vec3 size);
     uint32_t makeMesh(const struct MeshData& d, float capsuleRatio);
-    void buildBatches();
+    void sortItems();
+    // Batches of the items inside `viewProj`'s volume (casters only for the shadow map), uploaded.
+    int buildBatches(const Mat4& viewProj, bool castersOnly);
     void ensureTargets(int w, int h, int shadowSize);
     void drawShadowMap(const Mat4& lightViewProj);
     void drawCamera(Game& game, const CameraView& cv, int w, int h, const Mat4& lightViewProj, bool shadows);
@@ -144,6 +149,7 @@ private:
     RenderStats stats_;
     Game* game_ = nullptr;
     PhysicsWorld* physics_ = nullptr;
+    const Camera* mainCamera_ = nullptr;
     float time_ = 0;
 };
 

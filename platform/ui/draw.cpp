@@ -33,6 +33,11 @@ bool fileExists(const char* path) {
     return std::ifstream(path).good();
 }
 
+std::vector<char> readFile(const char* path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 struct WinRect {
     ImVec2 min, max;
 };
@@ -81,7 +86,10 @@ void UiDrawer::buildFonts(float scale) {
     regular_.clear();
     bold_.clear();
     sizes_.clear();
-    bool have = fileExists(kFontPath) && fileExists(kBoldFontPath);
+    // Each font file is read once and shared by every size (the atlas does not own or copy it).
+    if (regularTtf_.empty()) regularTtf_ = readFile(kFontPath);
+    if (boldTtf_.empty()) boldTtf_ = readFile(kBoldFontPath);
+    bool have = !regularTtf_.empty() && !boldTtf_.empty();
     for (float cs : kCanvasFontSizes) {
         float px = std::max(8.f, std::round(cs * scale));
         if (!sizes_.empty() && px <= sizes_.back()) continue;  // tiny windows: sizes collapse
@@ -89,11 +97,14 @@ void UiDrawer::buildFonts(float scale) {
         cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
+        cfg.FontDataOwnedByAtlas = false;
         ImFont* r = nullptr;
         ImFont* b = nullptr;
         if (have) {
-            r = io.Fonts->AddFontFromFileTTF(kFontPath, px, &cfg, kGlyphs);
-            b = io.Fonts->AddFontFromFileTTF(kBoldFontPath, px, &cfg, kGlyphs);
+            r = io.Fonts->AddFontFromMemoryTTF(regularTtf_.data(), static_cast<int>(regularTtf_.size()), px,
+                                               &cfg, kGlyphs);
+            b = io.Fonts->AddFontFromMemoryTTF(boldTtf_.data(), static_cast<int>(boldTtf_.size()), px, &cfg,
+                                               kGlyphs);
         }
         if (!r || !b) {
             ImFontConfig d;
@@ -107,6 +118,7 @@ void UiDrawer::buildFonts(float scale) {
     // Icons with letters (ABS, ESP) use the default font: a bold middle size.
     io.FontDefault = bold_[std::min<size_t>(3, bold_.size() - 1)];
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    io.Fonts->ClearTexData();  // the pixels live in the texture now: no second copy in memory
     fontScale_ = scale;
 }
 

@@ -55,7 +55,8 @@ private:
     bool backend_ = false;
     float fontScale_ = -1;
     std::vector<ImFont*> regular_, bold_;
-    std::vector<float> sizes_;  // pixel size of each font in regular_ / bold_
+    std::vector<float> sizes_;                // pixel size of each font in regular_ / bold_
+    std::vector<char> regularTtf_, boldTtf_;  // the font files, shared by every size
     std::string overlay_;
     std::vector<Widget*> widgets_;
     Widget* openDropdown_ = nullptr;
