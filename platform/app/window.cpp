@@ -87,6 +87,21 @@ struct FrameTarget {
     }
 };
 
+// With no sound card and no sound server, SDL's ALSA driver prints a page of errors before it fails:
+// take its silent driver straight away (unless one was asked for).
+void preferSilenceWithoutSoundCards() {
+    if (const char* d = std::getenv("SDL_AUDIODRIVER"); d && *d) return;
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    std::getline(cards, first);
+    bool noCards = !cards.good() && first.empty() ? true : first.find("no soundcards") != std::string::npos;
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    bool server =
+        std::getenv("PULSE_SERVER") || (run && (std::filesystem::exists(std::string(run) + "/pulse/native") ||
+                                                std::filesystem::exists(std::string(run) + "/pipewire-0")));
+    if (noCards && !server) setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 std::string f12Name() {
     time_t t = time(nullptr);
     tm lt{};
@@ -144,8 +159,6 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
         log.f("window: SDL could not start its video (%s)", SDL_GetError());
         return 1;
     }
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    bool audioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -176,15 +189,14 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     {
         auto renderer = std::make_unique<Renderer>();
         auto ui = std::make_unique<UiDrawer>();
-        if (!renderer->init(game) || !ui->init(game)) {
+        int dw0 = 0, dh0 = 0;
+        SDL_GL_GetDrawableSize(window, &dw0, &dh0);
+        if (!ui->init(game, Letterbox::fit(dw0, dh0).scale) || !renderer->init(game)) {
             log.line("window: the renderer could not start");
             rc = 1;
         }
+        // Sound and gamepads start after the first frame is on screen (their drivers take a while).
         Mixer mixer(game);
-        if (audioUp)
-            mixer.openDevice();
-        else
-            log.f("audio: no sound device (%s); the game plays silently", SDL_GetError());
         UiPointer pointer(game);
         game.service<KeyButtons>();
         // Playing, the player ends full-screen adverts; recording, they end by themselves (as headless).
@@ -291,6 +303,12 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
                 firstFrame = false;
                 log.f("window: first frame %.0f ms after start (%s, %s)", msSinceProcessStart(),
                       SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+                SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+                preferSilenceWithoutSoundCards();
+                if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+                    mixer.openDevice();
+                else
+                    log.f("audio: no sound device (%s); the game plays silently", SDL_GetError());
             }
 
             ++fpsFrames;

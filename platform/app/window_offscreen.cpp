@@ -53,7 +53,7 @@ bool OffscreenView::open(Game& game, int w, int h) {
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<Renderer>();
     ui_ = std::make_unique<UiDrawer>();
-    if (!renderer_->init(game) || !ui_->init(game)) {
+    if (!ui_->init(game, Letterbox::fit(w, h).scale) || !renderer_->init(game)) {
         ui_.reset();
         renderer_.reset();
         gl_.reset();

@@ -55,13 +55,14 @@ float luminance(Color c) {
 UiDrawer::UiDrawer() = default;
 
 UiDrawer::~UiDrawer() {
+    if (fontThread_.joinable()) fontThread_.join();
     if (!ctx_) return;
     ImGui::SetCurrentContext(ctx_);
     if (backend_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(ctx_);
 }
 
-bool UiDrawer::init(Game& game) {
+bool UiDrawer::init(Game& game, float expectedScale) {
     game_ = &game;
     IMGUI_CHECKVERSION();
     ctx_ = ImGui::CreateContext();
@@ -76,12 +77,14 @@ bool UiDrawer::init(Game& game) {
     backend_ = true;
     if (!fileExists(kFontPath) || !fileExists(kBoldFontPath))
         game.log().f("ui: %s not found; texts use the built-in font", kFontPath);
+    // The glyphs rasterise beside the first scene drawing (nothing else touches ImGui until draw()).
+    if (expectedScale > 0)
+        fontThread_ = std::thread([this, expectedScale] { rasterizeFonts(expectedScale); });
     return true;
 }
 
-void UiDrawer::buildFonts(float scale) {
+void UiDrawer::rasterizeFonts(float scale) {
     ImGuiIO& io = ImGui::GetIO();
-    if (fontScale_ >= 0) ImGui_ImplOpenGL3_DestroyFontsTexture();
     io.Fonts->Clear();
     regular_.clear();
     bold_.clear();
@@ -117,8 +120,18 @@ void UiDrawer::buildFonts(float scale) {
     }
     // Icons with letters (ABS, ESP) use the default font: a bold middle size.
     io.FontDefault = bold_[std::min<size_t>(3, bold_.size() - 1)];
+    unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);  // the glyphs are rasterised here
+    rasterScale_ = scale;
+}
+
+void UiDrawer::buildFonts(float scale) {
+    if (fontThread_.joinable()) fontThread_.join();
+    if (std::fabs(rasterScale_ - scale) > 1e-4f) rasterizeFonts(scale);
+    if (fontScale_ >= 0) ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
-    io.Fonts->ClearTexData();  // the pixels live in the texture now: no second copy in memory
+    ImGui::GetIO().Fonts->ClearTexData();  // the pixels live in the texture now: no second copy in memory
     fontScale_ = scale;
 }
 

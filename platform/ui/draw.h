@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ui/draw_letterbox.h"
@@ -36,7 +37,9 @@ public:
 
     // Creates the ImGui context and its OpenGL backend. False (with a log line) when it cannot; a missing
     // font file falls back to ImGui's built-in font, with one log line.
-    bool init(Game& game);
+    // With `expectedScale` (the letterbox scale the first frame will have) the glyphs start rasterising on a
+    // helper thread at once.
+    bool init(Game& game, float expectedScale = 0);
     // Draws the canvases, the adverts and the overlay into the bound window framebuffer.
     void draw(Game& game, const Letterbox& box);
     // The frame-rate overlay's text (F3); empty hides it.
@@ -44,7 +47,8 @@ public:
     int widgetsDrawn() const { return widgetsDrawn_; }
 
 private:
-    void buildFonts(float scale);
+    void buildFonts(float scale);      // rasterises when needed, then uploads the atlas
+    void rasterizeFonts(float scale);  // CPU only: safe on the helper thread
     ImFont* fontFor(float pixels, bool bold) const;
     void drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox& box);
     void drawText(ImDrawList* dl, const std::string& text, float canvasSize, bool bold, unsigned color,
@@ -53,7 +57,9 @@ private:
 
     ImGuiContext* ctx_ = nullptr;
     bool backend_ = false;
-    float fontScale_ = -1;
+    float fontScale_ = -1;    // the scale of the uploaded atlas
+    float rasterScale_ = -1;  // the scale of the rasterised atlas
+    std::thread fontThread_;
     std::vector<ImFont*> regular_, bold_;
     std::vector<float> sizes_;                // pixel size of each font in regular_ / bold_
     std::vector<char> regularTtf_, boldTtf_;  // the font files, shared by every size

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -22,11 +24,20 @@
 using namespace gb;
 
 // Mesa and LLVM keep their compiled shaders and driver state until the process ends; they are not ours.
+// The drivers stay mapped (SDL would unload them at its quit), so the leak checker can name them.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:swrast_dri\nleak:libgallium\nleak:libGLX_mesa\nleak:libEGL_mesa\nleak:"
            "libglapi\n"
-           "leak:libdrm\nleak:dri2_\nleak:libSDL2\n";
+           "leak:libEGL.so\nleak:libGLdispatch\nleak:libdrm\nleak:libSDL2\n";
 }
+namespace {
+const bool kDriversKept = [] {
+    for (const char* lib : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLX_mesa.so.0", "libGLdispatch.so.0",
+                            "libglapi.so.0", "libgallium_dri.so", "swrast_dri.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+    return true;
+}();
+}  // namespace
 
 namespace {
 
