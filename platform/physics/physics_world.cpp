@@ -405,17 +405,73 @@ void PhysicsWorld::sceneUnloaded(Game&) {
 // --- queries --------------------------------------------------------------------------------------------
 
 namespace {
+// Bullet meets convex shapes with an iterative cast whose error grows with the shape's size (centimetres on
+// a ground box hundreds of metres long); boxes standing alone are met exactly here instead.
+bool rayBox(const btCollisionObject& co, const btBoxShape& box, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    const btTransform inv = co.getWorldTransform().inverse();
+    const btVector3 a = inv * from, b = inv * to, d = b - a;
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    btScalar tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (a[i] < -h[i] || a[i] > h[i]) return false;
+            continue;
+        }
+        btScalar t1 = (-h[i] - a[i]) / d[i], t2 = (h[i] - a[i]) / d[i];
+        btScalar s = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            side = s;
+        }
+        tmax = std::min(tmax, t2);
+    }
+    if (tmax < tmin || tmax < 0 || tmin > 1) return false;
+    if (tmin < 0 || axis < 0) {  // starts inside: met at once, facing back along the ray
+        fraction = 0;
+        normal = -(to - from).normalized();
+        return true;
+    }
+    fraction = tmin;
+    btVector3 n(0, 0, 0);
+    n[axis] = side;
+    normal = co.getWorldTransform().getBasis() * n;
+    return true;
+}
+
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
     uint32_t mask = kAllLayers;
     bool triggers = false;
     const RigidBody* ignore = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Entry* e = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Entry* e = entryOf(co);
         if (!e || !e->id) return false;
         if (e->kind == EntryKind::Trigger && !triggers) return false;
         if (ignore && e->body == ignore) return false;
-        return (mask >> e->layer) & 1u;
+        if (!((mask >> e->layer) & 1u)) return false;
+        if (co->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btScalar f;
+            btVector3 n;
+            if (rayBox(*co, *static_cast<const btBoxShape*>(co->getCollisionShape()), m_rayFromWorld, m_rayToWorld, f, n) &&
+                f < m_closestHitFraction) {
+                auto* self = const_cast<RayCallback*>(this);  // the callback is ours; Bullet only sees it as const here
+                self->m_closestHitFraction = f;
+                self->m_collisionObject = co;
+                self->m_hitNormalWorld = n;
+                self->m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, f);
+            }
+            return false;
+        }
+        return true;
     }
 };
 }  // namespace
