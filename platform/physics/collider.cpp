@@ -86,6 +86,8 @@ void Collider::enterStandalone() {
     own_->setCollisionFlags(flags);
     const Pose p = worldPose();
     own_->setWorldTransform(toBt(p.position, p.rotation));
+    // Asleep: Bullet then leaves its bounds alone each step (moving it from game code updates them).
+    own_->forceActivationState(ISLAND_SLEEPING);
     RigidBody* body = attachedBody();
     entry_.kind = isTrigger ? EntryKind::Trigger : EntryKind::Static;
     entry_.object = &object();

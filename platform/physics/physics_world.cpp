@@ -461,9 +461,11 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
         if (co->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             btScalar f;
             btVector3 n;
-            if (rayBox(*co, *static_cast<const btBoxShape*>(co->getCollisionShape()), m_rayFromWorld, m_rayToWorld, f, n) &&
+            if (rayBox(*co, *static_cast<const btBoxShape*>(co->getCollisionShape()), m_rayFromWorld,
+                       m_rayToWorld, f, n) &&
                 f < m_closestHitFraction) {
-                auto* self = const_cast<RayCallback*>(this);  // the callback is ours; Bullet only sees it as const here
+                auto* self = const_cast<RayCallback*>(
+                    this);  // the callback is ours; Bullet only sees it as const here
                 self->m_closestHitFraction = f;
                 self->m_collisionObject = co;
                 self->m_hitNormalWorld = n;

@@ -25,8 +25,8 @@ public:
     virtual ~Drivable() = default;
     virtual DriveInput& driveInput() = 0;
     virtual Object& drivenObject() const = 0;
-    virtual float forwardSpeed() const = 0;    // m/s along its heading, negative when going backwards
-    virtual float maxSteerDegrees() const = 0; // the wheel angle (or turn) a full steer gives now
+    virtual float forwardSpeed() const = 0;     // m/s along its heading, negative when going backwards
+    virtual float maxSteerDegrees() const = 0;  // the wheel angle (or turn) a full steer gives now
 };
 
 }  // namespace gb

@@ -7,10 +7,10 @@
 namespace gb {
 
 struct FrictionCurve {
-    float peakSlip = 0.12f;   // slip of the most grip
-    float peak = 1.0f;        // friction coefficient at the peak
-    float slideSlip = 0.5f;   // slip beyond which the tyre slides
-    float slide = 0.85f;      // friction coefficient while sliding
+    float peakSlip = 0.12f;            // slip of the most grip
+    float peak = 1.0f;                 // friction coefficient at the peak
+    float slideSlip = 0.5f;            // slip beyond which the tyre slides
+    float slide = 0.85f;               // friction coefficient while sliding
     float evaluate(float slip) const;  // slip of either sign; returns ≥ 0
 };
 

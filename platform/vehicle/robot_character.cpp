@@ -20,7 +20,8 @@ void RobotCharacter::OnEnable() {
     jumpHeld_ = false;
     sinceJump_ = 1;
     if (!get<RigidBody>())
-        game().log().f("RobotCharacter on %s: no RigidBody on the same object; it cannot move", object().name().c_str());
+        game().log().f("RobotCharacter on %s: no RigidBody on the same object; it cannot move",
+                       object().name().c_str());
 }
 
 void RobotCharacter::OnDisable() {

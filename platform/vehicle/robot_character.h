@@ -17,20 +17,20 @@ class RobotCharacter final : public Component, public PhysicsStepListener, publi
     GB_COMPONENT(RobotCharacter)
 public:
     DriveInput input;
-    bool canControl = true;       // false: the input is ignored (it stands)
-    float runSpeed = 7;           // m/s at full throttle
-    float backSpeed = 3;          // m/s at full brake
-    float sprintFactor = 1.4f;    // × runSpeed while nitro is held
-    float turnRate = 160;         // degrees per second at full steer
-    float acceleration = 30;      // m/s² of speed change on the ground
-    float airControl = 0.25f;     // share of that in the air
-    float jumpSpeed = 5.5f;       // m/s upwards at take-off
-    float groundProbe = 0.2f;     // m below the feet that still counts as ground
+    bool canControl = true;     // false: the input is ignored (it stands)
+    float runSpeed = 7;         // m/s at full throttle
+    float backSpeed = 3;        // m/s at full brake
+    float sprintFactor = 1.4f;  // × runSpeed while nitro is held
+    float turnRate = 160;       // degrees per second at full steer
+    float acceleration = 30;    // m/s² of speed change on the ground
+    float airControl = 0.25f;   // share of that in the air
+    float jumpSpeed = 5.5f;     // m/s upwards at take-off
+    float groundProbe = 0.2f;   // m below the feet that still counts as ground
     uint32_t groundLayerMask = kAllLayers;
 
     // State.
     bool grounded = false;
-    float speed = 0;              // km/h, along the ground
+    float speed = 0;  // km/h, along the ground
 
     static void describe(ClassInfo& c);
     void OnEnable() override;

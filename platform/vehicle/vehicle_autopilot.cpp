@@ -42,7 +42,9 @@ void VehicleAutopilot::StartDriving() {
     driving = true;
 }
 
-void VehicleAutopilot::StopDriving() { driving = false; }
+void VehicleAutopilot::StopDriving() {
+    driving = false;
+}
 
 void VehicleAutopilot::FixedUpdate() {
     if (!driving) return;
@@ -52,11 +54,12 @@ void VehicleAutopilot::FixedUpdate() {
     const bool isCar = dynamic_cast<VehicleController*>(d) != nullptr;
     in.clear();
     if (waypoints.empty()) finished = true;
-    auto halt = [&] {  // the handbrake and, while it still rolls, the brake (held at a standstill it would reverse)
-        if (!isCar) return;
-        in.handbrake = 1;
-        in.brake = std::fabs(d->forwardSpeed()) > 1 ? 1.f : 0.f;
-    };
+    auto halt =
+        [&] {  // the handbrake and, while it still rolls, the brake (held at a standstill it would reverse)
+            if (!isCar) return;
+            in.handbrake = 1;
+            in.brake = std::fabs(d->forwardSpeed()) > 1 ? 1.f : 0.f;
+        };
     if (finished) {
         halt();
         return;

@@ -86,7 +86,8 @@ Object& buildVehicle(Game& game, const VehicleDefinition& d, std::string name, O
     for (Spot s : {Spot{"WheelFL", true, false}, Spot{"WheelFR", true, true}, Spot{"WheelRL", false, false},
                    Spot{"WheelRR", false, true}}) {
         Object& w = game.createObject(s.name, &wheels);
-        w.setLocalPosition({(s.right ? 0.5f : -0.5f) * d.track, d.wheelY, s.front ? d.frontAxleZ : d.rearAxleZ});
+        w.setLocalPosition(
+            {(s.right ? 0.5f : -0.5f) * d.track, d.wheelY, s.front ? d.frontAxleZ : d.rearAxleZ});
         auto& wheel = w.add<VehicleWheel>();
         const AxleDefinition& a = s.front ? d.front : d.rear;
         wheel.axle = s.front ? VehicleWheel::Front : VehicleWheel::Rear;

@@ -16,7 +16,9 @@ void VehicleCamera::describe(ClassInfo& c) {
     c.field("mode", &VehicleCamera::mode);
 }
 
-void VehicleCamera::SetChaseMode() { mode = Chase; }
+void VehicleCamera::SetChaseMode() {
+    mode = Chase;
+}
 
 void VehicleCamera::SetCinematicMode() {
     if (mode == Cinematic) return;

@@ -17,19 +17,19 @@ class VehicleCamera final : public Component {
 public:
     enum Mode : int { Chase = 0, Cinematic = 1 };
 
-    ObjectRef target;             // what it follows; null: the active player vehicle
+    ObjectRef target;  // what it follows; null: the active player vehicle
     int mode = Chase;
-    float distance = 6.5f;        // m behind (chase)
-    float height = 2.2f;          // m above (chase)
-    float lookHeight = 1;         // m above the car's origin it looks at
-    float sharpness = 6;          // 1/s: how quickly the chase view catches up
-    float cinematicRadius = 9;    // m
-    float cinematicHeight = 3;    // m
-    float cinematicSpeed = 25;    // degrees per second around the car
+    float distance = 6.5f;      // m behind (chase)
+    float height = 2.2f;        // m above (chase)
+    float lookHeight = 1;       // m above the car's origin it looks at
+    float sharpness = 6;        // 1/s: how quickly the chase view catches up
+    float cinematicRadius = 9;  // m
+    float cinematicHeight = 3;  // m
+    float cinematicSpeed = 25;  // degrees per second around the car
 
     static void describe(ClassInfo& c);
-    void SetChaseMode();          // third-person view behind the car
-    void SetCinematicMode();      // a moving shot around the car
+    void SetChaseMode();      // third-person view behind the car
+    void SetCinematicMode();  // a moving shot around the car
     void LateUpdate() override;
 
 private:

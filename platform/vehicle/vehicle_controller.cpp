@@ -46,7 +46,9 @@ void VehicleController::describe(ClassInfo& c) {
     c.field("nosRemaining", &VehicleController::nosRemaining);
 }
 
-RigidBody* VehicleController::body() const { return get<RigidBody>(); }
+RigidBody* VehicleController::body() const {
+    return get<RigidBody>();
+}
 
 void VehicleController::Awake() {
     if (!get<RigidBody>())
@@ -157,7 +159,9 @@ void VehicleController::applyDamage(float amount, Vec3 worldPoint) {
     }
 }
 
-float VehicleController::topSpeed() const { return maxSpeed * (1 - 0.1f * std::clamp(damage, 0.f, 1.f)); }
+float VehicleController::topSpeed() const {
+    return maxSpeed * (1 - 0.1f * std::clamp(damage, 0.f, 1.f));
+}
 
 // --- wheels ---------------------------------------------------------------------------------------------
 
@@ -167,8 +171,10 @@ void VehicleController::gatherWheels() {
     rt_.wheels.clear();
     bool waiting = false;
     for (VehicleWheel* w : all) {
-        if (w->controller() == this && w->ready()) rt_.wheels.push_back(w);
-        else if (!w->started() && w->object().activeInHierarchy()) waiting = true;
+        if (w->controller() == this && w->ready())
+            rt_.wheels.push_back(w);
+        else if (!w->started() && w->object().activeInHierarchy())
+            waiting = true;
     }
     rt_.wheelsDirty = waiting;  // look again once every wheel has started
 }
@@ -185,7 +191,8 @@ VehicleWheel* VehicleController::wheel(bool front, bool right) {
     object().getAllInChildren<VehicleWheel>(all, true);
     const Quat inv = object().rotation().inverse();
     for (VehicleWheel* w : all) {
-        const bool onRight = w->ready() ? w->isRight() : (inv * (w->object().position() - object().position())).x > 0;
+        const bool onRight =
+            w->ready() ? w->isRight() : (inv * (w->object().position() - object().position())).x > 0;
         if (w->isFront() == front && onRight == right) return w;
     }
     return nullptr;
@@ -229,9 +236,10 @@ void VehicleController::prePhysicsStep(float dt) {
     const Vec3 up = object().up(), fwd = object().forward();
     rt_.yawRate = dot(rb->angularVelocity(), up);
     Vec3 flat = v - up * dot(v, up);
-    rt_.bodySlip = flat.length() > 1.f
-                       ? std::atan2(dot(flat, object().right()), std::max(0.1f, std::fabs(dot(flat, fwd)))) * kRad2Deg
-                       : 0.f;
+    rt_.bodySlip =
+        flat.length() > 1.f
+            ? std::atan2(dot(flat, object().right()), std::max(0.1f, std::fabs(dot(flat, fwd)))) * kRad2Deg
+            : 0.f;
     stepDrivetrain(in, dt);
     stepWheels(in, dt);
     stepAssists(in, dt);

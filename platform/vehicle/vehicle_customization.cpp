@@ -176,7 +176,9 @@ void VehicleCustomization::SetSHStrength(VehicleController* v, float s) {
     GB_REFUSE("SetSHStrength");
     v->steeringHelperStrength = std::clamp(s, 0.f, 1.f);
 }
-void VehicleCustomization::SetTransmission(bool automatic) { VehicleSettings::of(game_).useAutomaticGear = automatic; }
+void VehicleCustomization::SetTransmission(bool automatic) {
+    VehicleSettings::of(game_).useAutomaticGear = automatic;
+}
 void VehicleCustomization::SetCustomizationMode(VehicleController* v, bool on) {
     GB_REFUSE("SetCustomizationMode");
     v->customizationMode = on;
@@ -192,7 +194,8 @@ void VehicleCustomization::LoadStats(VehicleController* v) {
 void VehicleCustomization::ResetStats(VehicleController* v, const VehicleDefinition* to) {
     GB_REFUSE("ResetStats");
     if (!to) {
-        game_.log().line("VehicleCustomization.ResetStats: no vehicle definition to reset to; nothing changed");
+        game_.log().line(
+            "VehicleCustomization.ResetStats: no vehicle definition to reset to; nothing changed");
         return;
     }
     v->resetTuning(*to);

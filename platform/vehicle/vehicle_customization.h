@@ -19,21 +19,21 @@ public:
     explicit VehicleCustomization(Game& game) : game_(game) {}
     static VehicleCustomization& of(Game& game) { return game.service<VehicleCustomization>(); }
 
-    void SetFrontCambers(VehicleController* v, float degrees);           // −30 … 30
-    void SetRearCambers(VehicleController* v, float degrees);            // −30 … 30
-    void SetPreviewSmoke(VehicleController* v, bool on);                 // tyre smoke shown in customization mode
+    void SetFrontCambers(VehicleController* v, float degrees);  // −30 … 30
+    void SetRearCambers(VehicleController* v, float degrees);   // −30 … 30
+    void SetPreviewSmoke(VehicleController* v, bool on);        // tyre smoke shown in customization mode
     void SetPreviewExhaustFlame(VehicleController* v, bool on);
     void SetSmokeColor(VehicleController* v, Color c);
     void SetHeadlightsColor(VehicleController* v, Color c);
-    void ChangeWheels(VehicleController* v, int wheelModelIndex);        // entry of the catalog's wheel models
+    void ChangeWheels(VehicleController* v, int wheelModelIndex);  // entry of the catalog's wheel models
     void SetFrontSuspensionsTargetPos(VehicleController* v, float share);  // 0 … 0.9
     void SetRearSuspensionsTargetPos(VehicleController* v, float share);
     void SetAllSuspensionsTargetPos(VehicleController* v, float share);
     void SetFrontSuspensionsDistances(VehicleController* v, float metres);  // 0.05 … 1
     void SetRearSuspensionsDistances(VehicleController* v, float metres);
-    void SetGearShiftingThreshold(VehicleController* v, float share);     // 0.5 … 0.95
-    void SetClutchThreshold(VehicleController* v, float share);           // 0.1 … 0.9
-    void SetDrivetrainMode(VehicleController* v, int driveType);          // 0 front, 1 rear, 2 all; others refused
+    void SetGearShiftingThreshold(VehicleController* v, float share);  // 0.5 … 0.95
+    void SetClutchThreshold(VehicleController* v, float share);        // 0.1 … 0.9
+    void SetDrivetrainMode(VehicleController* v, int driveType);  // 0 front, 1 rear, 2 all; others refused
     void SetSteeringSensitivity(VehicleController* v, bool on);
     void SetCounterSteering(VehicleController* v, bool on);
     void SetNOS(VehicleController* v, bool on);
@@ -45,16 +45,16 @@ public:
     void SetRearSuspensionsSpringForce(VehicleController* v, float newtonsPerMetre);
     void SetFrontSuspensionsSpringDamper(VehicleController* v, float newtonSecondsPerMetre);  // ≥ 0
     void SetRearSuspensionsSpringDamper(VehicleController* v, float newtonSecondsPerMetre);
-    void SetMaximumSpeed(VehicleController* v, float kmh);               // 10 … 600
-    void SetMaximumTorque(VehicleController* v, float newtonMetres);     // 10 … 10000
-    void SetMaximumBrake(VehicleController* v, float newtonMetres);      // 0 … 20000
+    void SetMaximumSpeed(VehicleController* v, float kmh);            // 10 … 600
+    void SetMaximumTorque(VehicleController* v, float newtonMetres);  // 10 … 10000
+    void SetMaximumBrake(VehicleController* v, float newtonMetres);   // 0 … 20000
     void Repair(VehicleController* v);
     void SetESP(VehicleController* v, bool on);
     void SetABS(VehicleController* v, bool on);
     void SetTCS(VehicleController* v, bool on);
-    void SetSH(VehicleController* v, bool on);                           // steering helper
-    void SetSHStrength(VehicleController* v, float strength);            // 0 … 1
-    void SetTransmission(bool automatic);                                // package-wide, no vehicle
+    void SetSH(VehicleController* v, bool on);                 // steering helper
+    void SetSHStrength(VehicleController* v, float strength);  // 0 … 1
+    void SetTransmission(bool automatic);                      // package-wide, no vehicle
     void SetCustomizationMode(VehicleController* v, bool on);
     void SaveStats(VehicleController* v);
     void LoadStats(VehicleController* v);

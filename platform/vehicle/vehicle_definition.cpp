@@ -51,7 +51,9 @@ Color color(const json& j, const char* key, Color fallback) {
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         bool ok = true;
         for (const json& e : v) ok = ok && e.is_number();
-        if (ok) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+        if (ok)
+            return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                    v.size() == 4 ? v[3].get<float>() : 1.f};
     }
     throw ParseError{std::string("\"") + key + "\" is not a colour (\"#rrggbb\" or [r, g, b(, a)])"};
 }
@@ -78,11 +80,16 @@ ModelPrimitive primitive(const json& j) {
         p.role = j["role"].get<std::string>();
     }
     const std::string shape = j.value("shape", std::string("box"));
-    if (shape == "box") p.shape = ModelPrimitive::Shape::Box;
-    else if (shape == "cylinder") p.shape = ModelPrimitive::Shape::Cylinder;
-    else if (shape == "sphere") p.shape = ModelPrimitive::Shape::Sphere;
-    else if (shape == "wedge") p.shape = ModelPrimitive::Shape::Wedge;
-    else throw ParseError{"unknown part shape \"" + shape + "\""};
+    if (shape == "box")
+        p.shape = ModelPrimitive::Shape::Box;
+    else if (shape == "cylinder")
+        p.shape = ModelPrimitive::Shape::Cylinder;
+    else if (shape == "sphere")
+        p.shape = ModelPrimitive::Shape::Sphere;
+    else if (shape == "wedge")
+        p.shape = ModelPrimitive::Shape::Wedge;
+    else
+        throw ParseError{"unknown part shape \"" + shape + "\""};
     p.position = vec3(j, "position", p.position);
     p.size = vec3(j, "size", p.size);
     p.rotation = vec3(j, "rotation", p.rotation);
@@ -130,7 +137,8 @@ VehicleDefinition vehicle(const json& j) {
         if (!g.is_array() || g.empty()) throw ParseError{"\"gears\" is not a list of ratios"};
         d.gearRatios.clear();
         for (const json& r : g) {
-            if (!r.is_number() || !(r.get<float>() > 0)) throw ParseError{"\"gears\" holds a ratio that is not positive"};
+            if (!r.is_number() || !(r.get<float>() > 0))
+                throw ParseError{"\"gears\" holds a ratio that is not positive"};
             d.gearRatios.push_back(r.get<float>());
         }
     }
@@ -158,7 +166,8 @@ VehicleDefinition vehicle(const json& j) {
     d.rear = axle(h, "rear", d.rear);
     if (!(d.mass > 0)) throw ParseError{"\"mass\" must be positive"};
     if (!(d.maxSpeed > 0) || !(d.maxEngineTorque > 0) || d.brakeTorque < 0)
-        throw ParseError{"\"maxSpeed\" and \"maxEngineTorque\" must be positive, \"brakeTorque\" not negative"};
+        throw ParseError{
+            "\"maxSpeed\" and \"maxEngineTorque\" must be positive, \"brakeTorque\" not negative"};
     if (d.driveType < 0 || d.driveType > 2) throw ParseError{"\"driveType\" must be 0, 1 or 2"};
     if (!(d.maxEngineRPM > d.minEngineRPM) || !(d.minEngineRPM > 0))
         throw ParseError{"\"maxEngineRPM\" must lie above a positive \"minEngineRPM\""};
@@ -176,7 +185,8 @@ VehicleDefinition vehicle(const json& j) {
     d.wheelY = num(w, "height", d.wheelY);
     d.wheelModel = w.value("model", d.wheelModel);
     if (!(d.wheelRadius > 0) || !(d.wheelWidth > 0) || !(d.track > 0) || !(d.frontAxleZ > d.rearAxleZ))
-        throw ParseError{"\"wheels\" needs a positive radius, width and track, and the front axle ahead of the rear"};
+        throw ParseError{
+            "\"wheels\" needs a positive radius, width and track, and the front axle ahead of the rear"};
 
     const json m = j.value("model", json::object());
     if (!m.is_object()) throw ParseError{"\"model\" is not an object"};
@@ -188,7 +198,8 @@ VehicleDefinition vehicle(const json& j) {
 }
 
 WheelModel wheelModel(const json& j) {
-    if (!j.is_object() || !j.contains("id") || !j["id"].is_string()) throw ParseError{"a wheel model has no \"id\""};
+    if (!j.is_object() || !j.contains("id") || !j["id"].is_string())
+        throw ParseError{"a wheel model has no \"id\""};
     WheelModel w;
     w.id = j["id"].get<std::string>();
     w.rim = color(j, "rimColor", w.rim);
@@ -218,7 +229,9 @@ VehicleCatalog::VehicleCatalog(Game& game) : game_(game) {
     loadFile(defaultPath());
 }
 
-std::string VehicleCatalog::defaultPath() { return std::string(GEARBOLT_SOURCE_DIR) + "/data/vehicles.json"; }
+std::string VehicleCatalog::defaultPath() {
+    return std::string(GEARBOLT_SOURCE_DIR) + "/data/vehicles.json";
+}
 
 bool VehicleCatalog::loadFile(const std::string& path) {
     std::ifstream in(path);

@@ -21,11 +21,11 @@ struct ModelPrimitive {
     enum class Shape : uint8_t { Box, Cylinder, Sphere, Wedge };
     std::string role = "body";  // body, cabin, window, bumper, spoiler, headlight, taillight, exhaust, ...
     Shape shape = Shape::Box;
-    Vec3 position;              // m, in the car's frame
-    Vec3 size = Vec3::one();    // m, full extents (a cylinder: diameter × height × diameter)
-    Vec3 rotation;              // Euler degrees
+    Vec3 position;            // m, in the car's frame
+    Vec3 size = Vec3::one();  // m, full extents (a cylinder: diameter × height × diameter)
+    Vec3 rotation;            // Euler degrees
     Color color = Color::white();
-    bool emissive = false;      // lights glow
+    bool emissive = false;  // lights glow
 };
 
 // A wheel look from the package's list of changeable wheels.
@@ -34,7 +34,7 @@ struct WheelModel {
     Color rim = Color::hex(0xb8b8b8);
     Color tyre = Color::hex(0x1c1c1c);
     int spokes = 5;
-    float rimShare = 0.62f;     // rim diameter as a share of the wheel's
+    float rimShare = 0.62f;  // rim diameter as a share of the wheel's
 };
 
 struct AxleDefinition {
@@ -46,14 +46,14 @@ struct AxleDefinition {
 };
 
 struct VehicleDefinition {
-    std::string id;             // unique, short (names tuning keys)
-    std::string name;           // shown to the player
+    std::string id;    // unique, short (names tuning keys)
+    std::string name;  // shown to the player
     // Handling.
-    float mass = 1400;          // kg
+    float mass = 1400;  // kg
     Vec3 centerOfMass{0, -0.25f, 0.05f};
     Vec3 colliderCenter{0, 0.35f, 0};
     Vec3 colliderSize{1.8f, 0.9f, 4.2f};
-    float maxSpeed = 220;       // km/h
+    float maxSpeed = 220;  // km/h
     float maxEngineTorque = 320;
     float brakeTorque = 2400;
     float handbrakeTorque = 3500;
@@ -91,7 +91,9 @@ public:
 
     const std::vector<VehicleDefinition>& vehicles() const { return vehicles_; }
     const VehicleDefinition* find(std::string_view id) const;
-    const VehicleDefinition* at(size_t index) const { return index < vehicles_.size() ? &vehicles_[index] : nullptr; }
+    const VehicleDefinition* at(size_t index) const {
+        return index < vehicles_.size() ? &vehicles_[index] : nullptr;
+    }
     const std::vector<WheelModel>& wheelModels() const { return wheels_; }  // never empty
     const WheelModel* findWheelModel(std::string_view id) const;
     int wheelModelIndex(std::string_view id) const;  // −1 when absent

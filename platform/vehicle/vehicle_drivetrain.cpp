@@ -66,23 +66,31 @@ void VehicleController::stepDrivetrain(const DriveInput& in, float dt) {
     };
     rt_.sinceShift += dt;
     if (automatic) {
-        if (currentGear > 0 && vF < 1.f && in.brake > 0.1f && in.throttle < 0.05f) shift(-1, gearShiftTime);
-        else if (currentGear < 0 && in.throttle > 0.05f && vF > -1.f) shift(1, gearShiftTime);
+        if (currentGear > 0 && vF < 1.f && in.brake > 0.1f && in.throttle < 0.05f)
+            shift(-1, gearShiftTime);
+        else if (currentGear < 0 && in.throttle > 0.05f && vF > -1.f)
+            shift(1, gearShiftTime);
         else if (currentGear > 0 && rt_.shiftTimer <= 0 && rt_.sinceShift > 0.6f) {
             // Decided on the road speed (a spinning wheel does not shift), with room between the two
             // thresholds so that a shift never calls for the opposite one.
             const float up = std::clamp(gearShiftingThreshold, 0.5f, 0.95f) * maxEngineRPM;
-            const float rpmHere = std::fabs(vF) / radius * ratioOf(currentGear) * finalDrive * kRadPerSecToRPM;
-            const float rpmLower = currentGear > 1 ? rpmHere * ratioOf(currentGear - 1) / ratioOf(currentGear) : 0;
-            if (rpmHere > up && currentGear < gears && in.throttle > 0.05f) shift(currentGear + 1, gearShiftTime);
-            else if (currentGear > 1 && rpmLower < 0.7f * up && rpmHere < std::max(minEngineRPM * 1.5f, 0.45f * up))
+            const float rpmHere =
+                std::fabs(vF) / radius * ratioOf(currentGear) * finalDrive * kRadPerSecToRPM;
+            const float rpmLower =
+                currentGear > 1 ? rpmHere * ratioOf(currentGear - 1) / ratioOf(currentGear) : 0;
+            if (rpmHere > up && currentGear < gears && in.throttle > 0.05f)
+                shift(currentGear + 1, gearShiftTime);
+            else if (currentGear > 1 && rpmLower < 0.7f * up &&
+                     rpmHere < std::max(minEngineRPM * 1.5f, 0.45f * up))
                 shift(currentGear - 1, gearShiftTime * 0.5f);
         }
     } else {
         if (in.shiftUp) shift(currentGear < 0 ? 1 : std::min(gears, currentGear + 1), gearShiftTime);
         if (in.shiftDown) {
-            if (currentGear > 1) shift(currentGear - 1, gearShiftTime);
-            else if (currentGear == 1 && vF < 1.f) shift(-1, gearShiftTime);
+            if (currentGear > 1)
+                shift(currentGear - 1, gearShiftTime);
+            else if (currentGear == 1 && vF < 1.f)
+                shift(-1, gearShiftTime);
         }
     }
     rt_.shiftTimer = std::max(0.f, rt_.shiftTimer - dt);
@@ -99,7 +107,8 @@ void VehicleController::stepDrivetrain(const DriveInput& in, float dt) {
     const float band = std::clamp(clutchThreshold, 0.1f, 0.9f) * (clutchMargin ? 1.3f : 1.f);
     const float clutchRPM = minEngineRPM + band * (maxEngineRPM - minEngineRPM) * 0.5f;
     float target = std::max(wheelRPM, minEngineRPM);
-    if (wheelRPM < clutchRPM) target = std::max(target, minEngineRPM + rt_.throttle * (clutchRPM - minEngineRPM));
+    if (wheelRPM < clutchRPM)
+        target = std::max(target, minEngineRPM + rt_.throttle * (clutchRPM - minEngineRPM));
     if (changingGear) target = std::max(minEngineRPM, wheelRPM);
     engineRPM += (target - engineRPM) * std::min(1.f, dt * 12);
 

@@ -22,13 +22,17 @@ void VehicleSceneManager::setActivePlayerVehicle(Game& game, VehicleController* 
 }
 
 void VehicleSceneManager::ToggleABS() {
-    if (VehicleController* v = activePlayerVehicle(game())) v->ABS = !v->ABS;
-    else game().log().line("VehicleSceneManager: no active player vehicle for ToggleABS");
+    if (VehicleController* v = activePlayerVehicle(game()))
+        v->ABS = !v->ABS;
+    else
+        game().log().line("VehicleSceneManager: no active player vehicle for ToggleABS");
 }
 
 void VehicleSceneManager::ToggleESP() {
-    if (VehicleController* v = activePlayerVehicle(game())) v->ESP = !v->ESP;
-    else game().log().line("VehicleSceneManager: no active player vehicle for ToggleESP");
+    if (VehicleController* v = activePlayerVehicle(game()))
+        v->ESP = !v->ESP;
+    else
+        game().log().line("VehicleSceneManager: no active player vehicle for ToggleESP");
 }
 
 }  // namespace gb

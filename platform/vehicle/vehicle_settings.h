@@ -22,13 +22,14 @@ constexpr int kBehaviorTypeCount = 4;
 // What a behaviour type does to every vehicle.
 struct BehaviorPreset {
     FrictionCurve frontSideways, rearSideways, forwards;
-    float handbrakeRearGrip;   // rear sideways grip factor at full handbrake
-    float powerRearGripLoss;   // rear sideways grip lost at full throttle (power oversteer)
+    float handbrakeRearGrip;  // rear sideways grip factor at full handbrake
+    float powerRearGripLoss;  // rear sideways grip lost at full throttle (power oversteer)
     float handbrakeTorqueScale;
-    float espScale, tcsScale;  // how much the ESP and traction-control switches do
-    float steeringHelperScale; // multiplies the vehicle's steering-helper strength
-    float counterSteerFactor;  // degrees of counter-steer per degree of slide (with counter-steering on)
-    float yawDamping;          // share of the yaw rate removed per second while no steer is asked
+    float espScale, tcsScale;   // how much the ESP and traction-control switches do
+    float steeringHelperScale;  // multiplies the vehicle's steering-helper strength
+    float counterSteerFactor;   // degrees of counter-steer per degree of slide (with counter-steering on)
+    float yawDamping;           // share of the yaw rate removed per second while no steer is asked
+    float maxSlideAngle;  // degrees between heading and path beyond which the yaw that widens it is held
 };
 
 const BehaviorPreset& behaviorPreset(BehaviorType t);

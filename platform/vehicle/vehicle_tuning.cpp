@@ -29,7 +29,8 @@ int packColor(Color c) {
 Color unpackColor(int i) {
     uint32_t u;
     std::memcpy(&u, &i, sizeof u);
-    return {((u >> 24) & 255) / 255.f, ((u >> 16) & 255) / 255.f, ((u >> 8) & 255) / 255.f, (u & 255) / 255.f};
+    return {((u >> 24) & 255) / 255.f, ((u >> 16) & 255) / 255.f, ((u >> 8) & 255) / 255.f,
+            (u & 255) / 255.f};
 }
 
 // One pass over every tuning value: `io` saves or loads each in turn.
@@ -62,7 +63,8 @@ void eachValue(VehicleController& v, IO&& io) {
         VehicleWheel* ref = a == 0 ? fl : rl;
         if (!ref) continue;
         const std::string p = a == 0 ? "front." : "rear.";
-        AxleDefinition axle{ref->suspensionDistance, ref->spring, ref->damper, ref->targetPosition, ref->camber};
+        AxleDefinition axle{ref->suspensionDistance, ref->spring, ref->damper, ref->targetPosition,
+                            ref->camber};
         io.real(p + "camber", axle.camber);
         io.real(p + "suspensionDistance", axle.suspensionDistance);
         io.real(p + "targetPosition", axle.targetPosition);
@@ -84,7 +86,9 @@ void eachValue(VehicleController& v, IO&& io) {
 struct Saver {
     ProgressStore& store;
     std::string prefix;
-    void real(const std::string& k, float& v) { store.setInt(prefix + k, int(std::lround(double(v) * 1000))); }
+    void real(const std::string& k, float& v) {
+        store.setInt(prefix + k, int(std::lround(double(v) * 1000)));
+    }
     void integer(const std::string& k, int& v) { store.setInt(prefix + k, v); }
     void flag(const std::string& k, bool& v) { store.setInt(prefix + k, v ? 1 : 0); }
     void color(const std::string& k, Color& v) { store.setInt(prefix + k, packColor(v)); }
@@ -105,7 +109,9 @@ struct Loader {
     }
 };
 
-std::string prefixOf(const VehicleController& v) { return "Tune." + v.vehicleId + "."; }
+std::string prefixOf(const VehicleController& v) {
+    return "Tune." + v.vehicleId + ".";
+}
 
 }  // namespace
 

@@ -7,8 +7,6 @@
 // grip left).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
@@ -20,17 +18,19 @@ namespace gb {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr float kMinRollSpeed = 0.5f;   // m/s below which slip angles use this speed (no blow-up at rest)
-constexpr float kBumpStiffness = 8;     // × spring, past the end of the travel
-constexpr float kABSSlip = -0.15f;      // a braked wheel slipping more than this is eased
+constexpr float kMinRollSpeed = 0.5f;  // m/s below which slip angles use this speed (no blow-up at rest)
+constexpr float kBumpStiffness = 8;    // × spring, past the end of the travel
+constexpr float kABSSlip = -0.15f;     // a braked wheel slipping more than this is eased
 constexpr float kTCSSlip = 0.2f;
 constexpr float kSmokeSideways = 0.25f, kSmokeForwards = 0.5f;
-constexpr float kSlideSpeed = 0.3f;     // m/s of contact sliding from which friction opposes the slide
-constexpr float kStopShare = 0.5f;      // share of a wheel's sliding a tyre takes out in one step at low speed
+constexpr float kSlideSpeed = 0.3f;  // m/s of contact sliding from which friction opposes the slide
+constexpr float kStopShare = 0.5f;   // share of a wheel's sliding a tyre takes out in one step at low speed
 constexpr float kRollInfluence = 0.3f;  // tyre forces act this share of the way from the centre of mass's
                                         // height down to the road (less body roll and pitch than at the road)
 
-float sign(float v) { return v > 0 ? 1.f : v < 0 ? -1.f : 0.f; }
+float sign(float v) {
+    return v > 0 ? 1.f : v < 0 ? -1.f : 0.f;
+}
 }  // namespace
 
 void VehicleController::stepWheels(const DriveInput& in, float dt) {
@@ -160,19 +160,18 @@ void VehicleController::stepWheels(const DriveInput& in, float dt) {
             ct.forwardSlip = -slipL / std::max(std::fabs(vL), 1.f);
         }
 
-        if (std::getenv("GB_TYRE_DEBUG")) std::printf("  w%d%d vL=%.2f spin*r=%.2f drive=%.0f brake=%.0f ask=%.0f cap=%.0f use=%.2f fLong=%.0f fSide=%.0f\n", w->isFront(), w->isRight(), vL, w->spin*r, w->driveTorque, w->brakeTorque, fAsk, capLong, use, fLong, fSide);
         ct.grounded = true;
         ct.point = hit.point;
         ct.normal = n;
         ct.collider = Handle<Object>(hit.object);
         ct.sidewaysSlip = alpha;
         ct.load = load;
-        if (std::fabs(alpha) > kSmokeSideways || std::fabs(ct.forwardSlip) > kSmokeForwards) smokeActive = true;
+        if (std::fabs(alpha) > kSmokeSideways || std::fabs(ct.forwardSlip) > kSmokeForwards)
+            smokeActive = true;
 
         rb->addForceAtPosition(up * load, hit.point);
-        const Vec3 com = rb->bullet() ? comWorld : hit.point;
-        const Vec3 at = hit.point + up * (dot(com - hit.point, up) * (1 - kRollInfluence));
-        if (!std::getenv("GB_NO_TYRES")) rb->addForceAtPosition(f * fLong + s * fSide, at);
+        const Vec3 at = hit.point + up * (dot(comWorld - hit.point, up) * (1 - kRollInfluence));
+        rb->addForceAtPosition(f * fLong + s * fSide, at);
     }
 }
 
@@ -191,11 +190,24 @@ void VehicleController::stepAssists(const DriveInput& in, float dt) {
 
     // Steering helper: turn the path towards the heading.
     if (steeringHelper && flatSpeed > 2) {
-        const float share = std::clamp(steeringHelperStrength * preset.steeringHelperScale * dt * 10, 0.f, 1.f);
+        const float share =
+            std::clamp(steeringHelperStrength * preset.steeringHelperScale * dt * 10, 0.f, 1.f);
         const Vec3 fwd = object().forward() * (dot(flat, object().forward()) >= 0 ? 1.f : -1.f);
         const Vec3 along = (fwd - up * dot(fwd, up)).normalized() * flatSpeed;
         const Vec3 turned = lerp(flat, along, share).normalized() * flatSpeed;
         rb->setVelocity(turned + up * vUp);
+    }
+
+    // Slide limit: past the behaviour's largest slide angle, the yaw that would widen the slide is held
+    // back and the path is drawn towards the heading (a controllable slide, not a spin).
+    if (preset.maxSlideAngle > 0 && speed > 10) {
+        const float excess = std::fabs(rt_.bodySlip) - preset.maxSlideAngle;
+        const Vec3 w = rb->angularVelocity();
+        const float yaw = dot(w, up);
+        if (excess > 0 && yaw * rt_.bodySlip < 0) {
+            const float hold = std::min(1.f, excess / 10) * std::min(1.f, 10 * dt);
+            rb->setAngularVelocity(w - up * (yaw * hold));
+        }
     }
 
     // Yaw damping while no steer is asked.
@@ -205,7 +217,8 @@ void VehicleController::stepAssists(const DriveInput& in, float dt) {
         rb->setAngularVelocity(w - up * (yaw * std::min(1.f, preset.yawDamping * dt)));
     }
 
-    // ESP: keep the yaw rate near what the steering asks, as braking single wheels would, and ease the throttle.
+    // ESP: keep the yaw rate near what the steering asks, as braking single wheels would, and ease the
+    // throttle.
     if (ESP && preset.espScale > 0 && speed > 15) {
         float wheelbase = 2.6f;
         VehicleWheel* fl = wheel(true, false);

@@ -26,12 +26,15 @@ void VehicleWheel::describe(ClassInfo& c) {
     c.field("compression", &VehicleWheel::compression);
     c.field("spin", &VehicleWheel::spin);
     c.reading<VehicleWheel>("grounded", [](const VehicleWheel& w) { return Value::of(w.contact.grounded); });
-    c.reading<VehicleWheel>("sidewaysSlip", [](const VehicleWheel& w) { return Value::of(w.contact.sidewaysSlip); });
-    c.reading<VehicleWheel>("forwardSlip", [](const VehicleWheel& w) { return Value::of(w.contact.forwardSlip); });
+    c.reading<VehicleWheel>("sidewaysSlip",
+                            [](const VehicleWheel& w) { return Value::of(w.contact.sidewaysSlip); });
+    c.reading<VehicleWheel>("forwardSlip",
+                            [](const VehicleWheel& w) { return Value::of(w.contact.forwardSlip); });
 }
 
 void VehicleWheel::addStartStep(Game& game, Component* owner, std::function<void(VehicleWheel&)> step) {
-    game.shared<WheelStartSteps>().steps.push_back({Handle<Component>(owner), owner != nullptr, std::move(step)});
+    game.shared<WheelStartSteps>().steps.push_back(
+        {Handle<Component>(owner), owner != nullptr, std::move(step)});
 }
 
 void VehicleWheel::Start() {

@@ -24,12 +24,12 @@ class VehicleController;
 // Where a wheel touches the ground this step.
 struct WheelContact {
     bool grounded = false;
-    Vec3 point;                // world
-    Vec3 normal;               // world, unit
-    Handle<Object> collider;   // what the ray hit
-    float forwardSlip = 0;     // slip ratio: (wheel surface speed − ground speed) / ground speed, 0 when rolling
-    float sidewaysSlip = 0;    // slip angle, radians: + when the contact slides to the wheel's right
-    float load = 0;            // suspension force, N
+    Vec3 point;               // world
+    Vec3 normal;              // world, unit
+    Handle<Object> collider;  // what the ray hit
+    float forwardSlip = 0;  // slip ratio: (wheel surface speed − ground speed) / ground speed, 0 when rolling
+    float sidewaysSlip = 0;  // slip angle, radians: + when the contact slides to the wheel's right
+    float load = 0;          // suspension force, N
 };
 
 class VehicleWheel final : public Component {
@@ -50,12 +50,12 @@ public:
 
     // State, written by the controller each physics step.
     WheelContact contact;
-    float compression = 0;    // m, 0 … suspensionDistance
-    float spin = 0;           // rad/s, + rolling forwards
-    float spinAngle = 0;      // rad, for drawing
-    float steerAngle = 0;     // degrees, + to the right
-    float driveTorque = 0;    // N·m this step
-    float brakeTorque = 0;    // N·m this step
+    float compression = 0;  // m, 0 … suspensionDistance
+    float spin = 0;         // rad/s, + rolling forwards
+    float spinAngle = 0;    // rad, for drawing
+    float steerAngle = 0;   // degrees, + to the right
+    float driveTorque = 0;  // N·m this step
+    float brakeTorque = 0;  // N·m this step
 
     static void describe(ClassInfo& c);
     void Start() override;
@@ -63,10 +63,10 @@ public:
     // Every wheel that starts after this call runs `step` first (before its own start).
     static void addStartStep(Game& game, Component* owner, std::function<void(VehicleWheel&)> step);
 
-    bool isRight() const { return right_; }      // on the car's right side (+X)
+    bool isRight() const { return right_; }  // on the car's right side (+X)
     bool isFront() const { return axle == Front; }
     bool ready() const { return ready_; }
-    Vec3 restLocal() const { return rest_; }      // the wheel's hanging centre, in the car's frame
+    Vec3 restLocal() const { return rest_; }  // the wheel's hanging centre, in the car's frame
     Quat restRotation() const { return restRot_; }
     VehicleController* controller() const { return controller_.get(); }
     // At rest: no spin, no slip, the suspension as it hangs.

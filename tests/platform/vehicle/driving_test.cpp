@@ -101,7 +101,8 @@ TEST(Driving, DriftHoldsAHandbrakeSlideThatSimulatorCatchesQuickly) {
     float driftEnd = 0;
     const double drift = handbrakeTurnSlideSeconds(BehaviorType::Drift, &driftEnd);
     const double simulator = handbrakeTurnSlideSeconds(BehaviorType::Simulator);
-    std::printf("slide seconds: drift %.2f (ends at %.0f km/h), simulator %.2f\n", drift, driftEnd, simulator);
+    std::printf("slide seconds: drift %.2f (ends at %.0f km/h), simulator %.2f\n", drift, driftEnd,
+                simulator);
     EXPECT_GE(drift, 0.5);
     EXPECT_LT(simulator, drift / 2);
     EXPECT_GT(driftEnd, 10);  // a slide, not a stop

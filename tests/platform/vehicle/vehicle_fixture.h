@@ -29,8 +29,12 @@ public:
         Vec3 selfPos;
     };
     std::vector<Item> items;
-    void OnTriggerEnter(const Contact& c) override { items.push_back({"enter", std::string(c.tag), object().position()}); }
-    void OnTriggerExit(const Contact& c) override { items.push_back({"exit", std::string(c.tag), object().position()}); }
+    void OnTriggerEnter(const Contact& c) override {
+        items.push_back({"enter", std::string(c.tag), object().position()});
+    }
+    void OnTriggerExit(const Contact& c) override {
+        items.push_back({"exit", std::string(c.tag), object().position()});
+    }
     int count(const std::string& kind, const std::string& tag = "") const {
         int n = 0;
         for (auto& i : items) n += i.kind == kind && (tag.empty() || i.tag == tag);
@@ -76,7 +80,8 @@ inline VehicleController& carAt(Game& g, Vec3 at, float settleSeconds = 1.0f) {
 }
 
 // Runs `seconds` of frames, calling `each` once per physics step of `v` (after its tyres).
-inline void driveFor(Game& g, VehicleController& v, double seconds, std::function<void(VehicleController&)> each = {}) {
+inline void driveFor(Game& g, VehicleController& v, double seconds,
+                     std::function<void(VehicleController&)> each = {}) {
     Component* owner = nullptr;
     if (each) {
         auto& probe = v.object().add<ContactRecorder>();
