@@ -29,7 +29,8 @@ class ScenarioRunner;
 
 using RunnerCommandFn = std::function<void(ScenarioRunner&, const std::vector<std::string>& args)>;
 using RunnerAliasFn = std::function<Object*(Game&)>;
-using RunnerQueryFn = std::function<std::optional<Value>(ScenarioRunner&, const std::vector<std::string>& args)>;
+using RunnerQueryFn =
+    std::function<std::optional<Value>(ScenarioRunner&, const std::vector<std::string>& args)>;
 
 // Commands, aliases and queries added by the layers above (registered at program start).
 class RunnerExtensions {
@@ -38,11 +39,11 @@ public:
     static void addCommand(std::string word, std::string usage, RunnerCommandFn fn);
     // An object alias such as "@car": resolved each time it is used.
     static void addAlias(std::string alias, RunnerAliasFn fn);
-    // A query word for print / expect / let (e.g. "speed OBJ").
-    static void addQuery(std::string word, std::string usage, RunnerQueryFn fn);
+    // A query word for print / expect / let taking `args` words (e.g. "speed OBJ": 1).
+    static void addQuery(std::string word, std::string usage, RunnerQueryFn fn, int args = 1);
     static const RunnerCommandFn* command(std::string_view word);
     static const RunnerAliasFn* alias(std::string_view alias);
-    static const RunnerQueryFn* query(std::string_view word);
+    static const RunnerQueryFn* query(std::string_view word, int* args = nullptr);
     static std::vector<std::string> usages();
 };
 
@@ -92,6 +93,8 @@ private:
     int failures_ = 0;
     uint64_t logCursor_ = 0;
     std::map<std::string, long long, std::less<>> vars_;
+    std::vector<int> keysUp_;  // keys pressed by `key`, released after the next frame
+    bool evalInt(const std::string& expr, long long& out);
 };
 
 // Splits a line into words; "double quoted" words keep their spaces (quotes removed, \" and \\ escapes).
