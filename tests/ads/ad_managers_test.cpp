@@ -25,8 +25,10 @@ TEST(AdManagers, ThreeScenesWithCopiesOfBothManagersStillMakeOneDispatchPerRewar
 
     for (int round = 0; round < 2; ++round) {
         bool viaNetwork = round == 1;
-        if (viaNetwork) t.network().ShowRewardBasedVideo();
-        else t.mediation().ShowRewardedVideo();
+        if (viaNetwork)
+            t.network().ShowRewardBasedVideo();
+        else
+            t.mediation().ShowRewardedVideo();
         raiseRewardFlag(t.game, RewardRow::StoreCash);
         t.watch();
         EXPECT_EQ(t.served(), "GiveCash(flag=false)") << (viaNetwork ? "ad network" : "mediation");
@@ -79,8 +81,9 @@ TEST(MediationManager, ShowsOneInterstitialPerSceneLoadAndSaysWhenNoneIsReady) {
     t.closeEarly();
     uint64_t from = t.game.log().next();
     t.mediation().ShowInterstitial();
-    EXPECT_EQ(t.game.log().since(from), (std::vector<std::string>{"zandor-script: ShowInterstitialButtonClicked",
-                                                                  "zandor-script: isInterstitialReady - False"}));
+    EXPECT_EQ(t.game.log().since(from),
+              (std::vector<std::string>{"zandor-script: ShowInterstitialButtonClicked",
+                                        "zandor-script: isInterstitialReady - False"}));
     t.scene("AdsTest.ManagersOnly");
     EXPECT_TRUE(t.mediation().IsAdLoad()) << "each scene load asks for a fresh one";
     EXPECT_TRUE(t.game.log().contains("zandor-script: I got InterstitialAdShowSucceededEvent"));
@@ -101,10 +104,11 @@ TEST(MediationManager, StartsTheSdkAfterEverySceneLoadBeforeLoggingTheScene) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Level Loaded");
     EXPECT_EQ(lines.back(), "Scene Loaded :  AdsTest.Garage");
-    EXPECT_EQ(t.game.log().count(
-                  "mediation: integration check: simulated adapters for rewarded video, interstitial and banner "
-                  "are present"),
-              2u);
+    EXPECT_EQ(
+        t.game.log().count(
+            "mediation: integration check: simulated adapters for rewarded video, interstitial and banner "
+            "are present"),
+        2u);
     MediationSdk& m = t.ads.mediation();
     EXPECT_TRUE(m.clientSideCallbacks());
     EXPECT_TRUE(m.userIdSet());
@@ -135,7 +139,8 @@ TEST(AdNetworkScript, BannerViewsAreCreatedOnFirstShowForgottenOnHideAndCreatedA
     auto corners = [&] {
         std::string s;
         for (const AdBannerView& b : adDisplay(t.game)->banners())
-            s += std::to_string(int(b.corner)) + ":" + std::to_string(b.width) + "x" + std::to_string(b.height) + " ";
+            s += std::to_string(int(b.corner)) + ":" + std::to_string(b.width) + "x" +
+                 std::to_string(b.height) + " ";
         return s;
     };
     t.ads.settings().network.banner.latency = 0;
@@ -200,7 +205,8 @@ TEST(AdNetworkScript, OnlyAPaidRewardedVideoIsReplaced) {
         if (c.raiseFlag) raiseRewardFlag(t.game, RewardRow::DoubleCash);
         c.watched ? t.watch() : t.closeEarly();
         EXPECT_EQ(t.served(), c.served);
-        EXPECT_EQ(t.game.log().contains("HandleRewardBasedVideoRewarded event received for 1 coins"), c.watched);
+        EXPECT_EQ(t.game.log().contains("HandleRewardBasedVideoRewarded event received for 1 coins"),
+                  c.watched);
         EXPECT_TRUE(t.game.log().contains("HandleRewardBasedVideoClosed event received"));
         EXPECT_TRUE(t.game.log().contains("Rewarded Video Closed"));
         EXPECT_EQ(video.loadsAsked(), c.reloads ? 2 : 1);
@@ -219,8 +225,8 @@ TEST(AdNetworkScript, EveryLoadCarriesANewRequestOfTheSameTargeting) {
     t.scene("AdsTest.ManagersOnly");
     t.network().ShowBannerSimple();
     const AdRequest& r = t.ads.network().bannerViews().front()->request();
-    EXPECT_EQ(r.testDevices(),
-              (std::vector<std::string>{AdRequest::kTestDeviceSimulator, t.ads.settings().network.testDevice}));
+    EXPECT_EQ(r.testDevices(), (std::vector<std::string>{AdRequest::kTestDeviceSimulator,
+                                                         t.ads.settings().network.testDevice}));
     EXPECT_EQ(r.keywords(), std::vector<std::string>{"game"});
     EXPECT_EQ(r.gender(), AdGender::Male);
     EXPECT_EQ(r.birthday(), (AdDate{1985, 1, 1}));
@@ -267,7 +273,8 @@ TEST(Advertising, NoIdentifierIsEverLoggedOrShown) {
          {s.network.appId, s.network.interstitialUnit, s.network.rewardedUnit, s.network.bannerUnit,
           s.network.testDevice, s.mediation.appKey, s.mediation.userId, s.splash.appId}) {
         ASSERT_FALSE(id.empty()) << "data/ads.json sets every identifier";
-        for (const std::string& line : t.game.log().lines()) EXPECT_EQ(line.find(id), std::string::npos) << line;
+        for (const std::string& line : t.game.log().lines())
+            EXPECT_EQ(line.find(id), std::string::npos) << line;
         for (const std::string& text : shown) EXPECT_EQ(text.find(id), std::string::npos) << text;
     }
     EXPECT_EQ(t.served(), "AwardCash(flag=true)");

@@ -22,7 +22,9 @@ void everyScreen(Game& g) {
     g.createObject("Store").add<StoreScreen>();
     g.createObject("FreeRoam").add<FreeRoamScreen>();
 }
-void managersOnly(Game& g) { createAdManagers(g); }
+void managersOnly(Game& g) {
+    createAdManagers(g);
+}
 
 GB_SCENE("AdsTest.Garage", garage);
 GB_SCENE("AdsTest.Level", level);

@@ -38,7 +38,8 @@ class GarageScreen : public Component {  // stands in for BusSelectionScript
     GB_COMPONENT(GarageScreen)
     void Awake() override {
         auto& s = game().shared<GarageShared>();
-        registerRewardRow(game(), RewardRow::UnlockOnVideos, s.unlockStatus, *this, &GarageScreen::Unlock_On_Videos);
+        registerRewardRow(game(), RewardRow::UnlockOnVideos, s.unlockStatus, *this,
+                          &GarageScreen::Unlock_On_Videos);
         registerRewardRow(game(), RewardRow::AwardCash, s.giveCash, *this, &GarageScreen::AwardCash);
     }
     void Unlock_On_Videos() { serve(game(), "Unlock_On_Videos", game().shared<GarageShared>().unlockStatus); }
@@ -51,12 +52,32 @@ struct LevelShared {
 };
 class LevelScreen : public Component {  // stands in for GamePlayScript
     GB_COMPONENT(LevelScreen)
+    int paid = 0;  // double-cash rewards received
+    static void describe(ClassInfo& c) {
+        c.op("DoubleCash", &LevelScreen::DoubleCash);
+        c.field("paid", &LevelScreen::paid);
+    }
+    // The double-cash button: the ad network first, then the mediation; the flag only once a video shows.
+    void DoubleCash() {
+        if (auto* a = AdNetworkScript::live(game()); a && a->checkRewardedVideo()) {
+            a->ShowRewardBasedVideo();
+        } else if (auto* m = MediationManager::live(game()); m && m->isRewardedVideoAvailable()) {
+            m->ShowRewardedVideo();
+        } else {
+            return;
+        }
+        raiseRewardFlag(game(), RewardRow::DoubleCash);
+    }
     void Awake() override {
         auto& s = game().shared<LevelShared>();
-        registerRewardRow(game(), RewardRow::DoubleCash, s.doublecashstatus, *this, &LevelScreen::GiveDoubleCash);
+        registerRewardRow(game(), RewardRow::DoubleCash, s.doublecashstatus, *this,
+                          &LevelScreen::GiveDoubleCash);
         registerRewardRow(game(), RewardRow::LevelRespawn, s.resetcar, *this, &LevelScreen::Respawncar);
     }
-    void GiveDoubleCash() { serve(game(), "GiveDoubleCash", game().shared<LevelShared>().doublecashstatus); }
+    void GiveDoubleCash() {
+        ++paid;
+        serve(game(), "GiveDoubleCash", game().shared<LevelShared>().doublecashstatus);
+    }
     void Respawncar() { serve(game(), "Respawncar", game().shared<LevelShared>().resetcar); }
 };
 
@@ -78,8 +99,8 @@ struct FreeRoamShared {
 class FreeRoamScreen : public Component {  // stands in for GameController
     GB_COMPONENT(FreeRoamScreen)
     void Awake() override {
-        registerRewardRow(game(), RewardRow::FreeRoamRespawn, game().shared<FreeRoamShared>().resetcarstatus, *this,
-                          &FreeRoamScreen::RespawnCar);
+        registerRewardRow(game(), RewardRow::FreeRoamRespawn, game().shared<FreeRoamShared>().resetcarstatus,
+                          *this, &FreeRoamScreen::RespawnCar);
     }
     void RespawnCar() { serve(game(), "RespawnCar", game().shared<FreeRoamShared>().resetcarstatus); }
 };

@@ -10,7 +10,8 @@ using namespace gb::test;
 namespace {
 
 struct Flags {
-    bool unlock = false, doubleCash = false, resetcar = false, giveCash = false, store = false, freeRoam = false;
+    bool unlock = false, doubleCash = false, resetcar = false, giveCash = false, store = false,
+         freeRoam = false;
     bool operator==(const Flags&) const = default;
 };
 
@@ -41,20 +42,43 @@ struct FlagCase {
 
 TEST(RewardDispatch, ServesTheFirstSetFlagWhoseScreenIsLiveAndOnlyThatOne) {
     const FlagCase cases[] = {
-        {"unlock before cash", {true, false, false, true, false, false}, false, "Unlock_On_Videos(flag=true)",
+        {"unlock before cash",
+         {true, false, false, true, false, false},
+         false,
+         "Unlock_On_Videos(flag=true)",
          {false, false, false, true, false, false}},
-        {"double cash before cash", {false, true, false, true, false, false}, false, "GiveDoubleCash(flag=false)",
+        {"double cash before cash",
+         {false, true, false, true, false, false},
+         false,
+         "GiveDoubleCash(flag=false)",
          {false, false, false, true, false, false}},
-        {"level respawn before the store", {false, false, true, false, true, true}, false,
-         "Respawncar(flag=false)", {false, false, false, false, true, true}},
-        {"cash award, cleared after", {false, false, false, true, false, false}, false, "AwardCash(flag=true)", {}},
-        {"the store before free roam", {false, false, false, false, true, true}, false, "GiveCash(flag=false)",
+        {"level respawn before the store",
+         {false, false, true, false, true, true},
+         false,
+         "Respawncar(flag=false)",
+         {false, false, false, false, true, true}},
+        {"cash award, cleared after",
+         {false, false, false, true, false, false},
+         false,
+         "AwardCash(flag=true)",
+         {}},
+        {"the store before free roam",
+         {false, false, false, false, true, true},
+         false,
+         "GiveCash(flag=false)",
          {false, false, false, false, false, true}},
         {"free roam revive", {false, false, false, false, false, true}, false, "RespawnCar(flag=false)", {}},
         {"no flag: nothing", {}, false, "", {}},
-        {"a stale garage flag does not swallow the level's reward", {true, true, false, false, false, false}, true,
-         "GiveDoubleCash(flag=false)", {}},
-        {"a stale garage flag alone: cleared, no call", {true, false, false, true, false, false}, true, "", {}},
+        {"a stale garage flag does not swallow the level's reward",
+         {true, true, false, false, false, false},
+         true,
+         "GiveDoubleCash(flag=false)",
+         {}},
+        {"a stale garage flag alone: cleared, no call",
+         {true, false, false, true, false, false},
+         true,
+         "",
+         {}},
     };
     for (const FlagCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +123,7 @@ TEST(RewardDispatch, AStaleGarageFlagNeitherCrashesNorSwallowsALevelsRewardAfter
     raiseRewardFlag(t.game, RewardRow::UnlockOnVideos);
     t.closeEarly();
 
-    t.scene("AdsTest.Level");  // the garage is gone; its flag is still up
+    t.scene("AdsTest.Level");                      // the garage is gone; its flag is still up
     t.game.shared<LevelShared>().resetcar = true;  // a screen that sets its flag directly
     t.frames(60);                                  // the next video becomes available
     t.mediation().ShowRewardedVideo();
@@ -114,8 +138,8 @@ TEST(RewardDispatch, AnEmptyRowIsSkippedAndCannotBeRaised) {
     AdsGame t;
     t.scene("AdsTest.Level");
     raiseRewardFlag(t.game, RewardRow::StoreCash);
-    EXPECT_TRUE(
-        t.game.log().contains("reward dispatch: no screen has registered StoreScript.GiveReward; flag not raised"));
+    EXPECT_TRUE(t.game.log().contains(
+        "reward dispatch: no screen has registered StoreScript.GiveReward; flag not raised"));
     EXPECT_EQ(dispatchReward(t.game), 0);
     raiseRewardFlag(t.game, RewardRow::LevelRespawn);
     EXPECT_EQ(dispatchReward(t.game), 3);

@@ -31,7 +31,8 @@ TEST(AdNetworkSdk, LoadsReportBetweenFramesAsTheSupplyAndTheSettingsSay) {
         {"runner: ready", AdSupply::Ready, 0.0, true, "unit", "loaded", false},
         {"runner: none", AdSupply::None, 1.0, true, "unit", "failed: No fill", true},
         {"runner: fail", AdSupply::Fail, 1.0, true, "unit", "failed: Network error", true},
-        {"before initialise", AdSupply::Ready, 1.0, false, "unit", "failed: The SDK is not initialised", false},
+        {"before initialise", AdSupply::Ready, 1.0, false, "unit", "failed: The SDK is not initialised",
+         false},
         {"without an ad unit", AdSupply::Ready, 1.0, true, "", "failed: Invalid request: no ad unit", false},
     };
     for (const LoadCase& c : cases) {
@@ -84,9 +85,9 @@ namespace {
 
 struct EndCase {
     const char* what;
-    bool window;       // the window build: the player ends adverts
-    bool scripted;     // the runner ends adverts
-    double watch;      // seconds on screen before the ending below
+    bool window;         // the window build: the player ends adverts
+    bool scripted;       // the runner ends adverts
+    double watch;        // seconds on screen before the ending below
     const char* ending;  // "finish", "close" or "" (nothing: let it run)
     const char* heard;
 };
@@ -194,8 +195,12 @@ TEST(AdNetworkSdk, TheRunnerCanMakeAKindReadyAbsentOrFailing) {
     EXPECT_EQ(l.take(), "failed: No fill");
 
     const std::vector<std::string> wrong[] = {
-        {}, {"network"}, {"banner", "interstitial=ready"}, {"network", "banner=ready"},
-        {"mediation", "rewarded=maybe"}, {"network", "interstitial"},
+        {},
+        {"network"},
+        {"banner", "interstitial=ready"},
+        {"network", "banner=ready"},
+        {"mediation", "rewarded=maybe"},
+        {"network", "interstitial"},
     };
     for (const auto& args : wrong) EXPECT_NE(adsCommand(g, args), "") << args.size();
     EXPECT_EQ(adCommand(g, {"finish"}), "ad: no advert on screen");

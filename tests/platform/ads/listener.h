@@ -27,7 +27,9 @@ class Listener : public Component {
 
     // --- ad network ---
     void loaded(const NetworkAd&, const AdEventArgs&) { heard.push_back("loaded"); }
-    void failed(const NetworkAd&, const AdFailedToLoadEventArgs& a) { heard.push_back("failed: " + a.message); }
+    void failed(const NetworkAd&, const AdFailedToLoadEventArgs& a) {
+        heard.push_back("failed: " + a.message);
+    }
     void opening(const NetworkAd&, const AdEventArgs&) { heard.push_back("opening"); }
     void closed(const NetworkAd&, const AdEventArgs&) { heard.push_back("closed"); }
     void left(const NetworkAd&, const AdEventArgs&) { heard.push_back("left"); }
@@ -64,7 +66,9 @@ class Listener : public Component {
     void vRewarded(const MediationPlacement& p) { heard.push_back("rewarded at " + p.name); }
     void vShowFailed(const MediationError& e) { heard.push_back("video show failed " + err(e)); }
     void dReady(const std::string&) { heard.push_back("demand-only ready"); }
-    void dLoadFailed(const std::string&, const MediationError& e) { heard.push_back("demand-only load failed " + err(e)); }
+    void dLoadFailed(const std::string&, const MediationError& e) {
+        heard.push_back("demand-only load failed " + err(e));
+    }
     void listenTo(MediationSdk& m) {
         m.interstitialAdReady.add(*this, &Listener::iReady);
         m.interstitialAdLoadFailed.add(*this, &Listener::iLoadFailed);

@@ -73,9 +73,10 @@ TEST(MediationSdk, AShowWithNothingReadyOrWithAnAdvertUpReportsAShowFailure) {
     t.m.showInterstitial();
     t.m.loadInterstitial();  // before init
     frames(t.g, 2);
-    EXPECT_EQ(t.l.take(),
-              "video show failed 509 No ads to show, show failed 509 No ads to show, load failed 508 Init not "
-              "called");
+    EXPECT_EQ(
+        t.l.take(),
+        "video show failed 509 No ads to show, show failed 509 No ads to show, load failed 508 Init not "
+        "called");
 
     t.m.init("key");
     t.m.loadInterstitial();
@@ -87,7 +88,8 @@ TEST(MediationSdk, AShowWithNothingReadyOrWithAnAdvertUpReportsAShowFailure) {
     t.g.run(1.5);
     t.m.showRewardedVideo();  // available by now, but the interstitial is up
     frames(t.g, 1);
-    EXPECT_EQ(t.l.take(), "opened, show succeeded, available, video show failed 1036 An advert is already showing");
+    EXPECT_EQ(t.l.take(),
+              "opened, show succeeded, available, video show failed 1036 An advert is already showing");
     EXPECT_TRUE(t.m.isRewardedVideoAvailable()) << "a refused show keeps the video";
     adDisplay(t.g)->close();
     frames(t.g, 1);

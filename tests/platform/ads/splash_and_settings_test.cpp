@@ -1,10 +1,10 @@
 // The splash advert, the settings file and the command-line overrides.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "listener.h"
 #include "platform/ads/splash_sdk.h"
