@@ -6,7 +6,9 @@ namespace gb {
 
 bool convertArg(const Arg& in, ArgKind kind, Arg& out) {
     switch (kind) {
-        case ArgKind::None: out = std::monostate{}; return true;
+        case ArgKind::None:
+            out = std::monostate{};
+            return true;
         case ArgKind::Int:
             if (auto* i = std::get_if<int>(&in)) return out = *i, true;
             if (auto* b = std::get_if<bool>(&in)) return out = int(*b), true;
@@ -80,6 +82,8 @@ const ClassInfo* ClassInfo::byName(std::string_view name) {
     return it == m.end() ? nullptr : it->second;
 }
 
-void ClassInfo::record(const ClassInfo& info) { classes()[info.name()] = &info; }
+void ClassInfo::record(const ClassInfo& info) {
+    classes()[info.name()] = &info;
+}
 
 }  // namespace gb

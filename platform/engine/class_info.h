@@ -38,14 +38,30 @@ struct SharedFieldInfo {
 };
 
 // Readings of the field types components use; extend with an overload `Value toValue(const T&)`.
-inline Value toValue(bool v) { return Value::of(v); }
-inline Value toValue(int v) { return Value::of(v); }
-inline Value toValue(long long v) { return Value::of(v); }
-inline Value toValue(float v) { return Value::of(v); }
-inline Value toValue(double v) { return Value::of(v); }
-inline Value toValue(const std::string& v) { return Value::of(v); }
-inline Value toValue(Color v) { return Value::of(v); }
-inline Value toValue(Vec3 v) { return Value::of(v); }
+inline Value toValue(bool v) {
+    return Value::of(v);
+}
+inline Value toValue(int v) {
+    return Value::of(v);
+}
+inline Value toValue(long long v) {
+    return Value::of(v);
+}
+inline Value toValue(float v) {
+    return Value::of(v);
+}
+inline Value toValue(double v) {
+    return Value::of(v);
+}
+inline Value toValue(const std::string& v) {
+    return Value::of(v);
+}
+inline Value toValue(Color v) {
+    return Value::of(v);
+}
+inline Value toValue(Vec3 v) {
+    return Value::of(v);
+}
 template <class T>
 Value toValue(const std::vector<T>& v) {
     Value x;
@@ -57,10 +73,14 @@ Value toValue(const std::vector<T>& v) {
 template <class A>
 constexpr ArgKind argKindFor() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<D>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<D>) return ArgKind::Float;
-    else return ArgKind::String;
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<D>)
+        return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<D>)
+        return ArgKind::Float;
+    else
+        return ArgKind::String;
 }
 
 // Converts `in` to `kind` the way a binding or the runner means it (3 → 3.0, 1 → true, "x" stays a string).
@@ -82,11 +102,14 @@ public:
     void op(std::string_view name, R (T::*fn)(A)) {
         using D = std::remove_cvref_t<A>;
         add(name, argKindFor<A>(), [fn](Component& c, const Arg& a) {
-            if constexpr (std::is_same_v<D, bool>) (static_cast<T&>(c).*fn)(std::get<bool>(a));
-            else if constexpr (std::is_integral_v<D>) (static_cast<T&>(c).*fn)(static_cast<D>(std::get<int>(a)));
+            if constexpr (std::is_same_v<D, bool>)
+                (static_cast<T&>(c).*fn)(std::get<bool>(a));
+            else if constexpr (std::is_integral_v<D>)
+                (static_cast<T&>(c).*fn)(static_cast<D>(std::get<int>(a)));
             else if constexpr (std::is_floating_point_v<D>)
                 (static_cast<T&>(c).*fn)(static_cast<D>(std::get<float>(a)));
-            else (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+            else
+                (static_cast<T&>(c).*fn)(std::get<std::string>(a));
         });
     }
     // A public field shown to the runner's `value Class.field`.
@@ -131,7 +154,7 @@ template <class T>
 const ClassInfo& classInfo() {
     static ClassInfo info(T::kClassName);
     static const bool ready = [] {
-        if constexpr (requires(ClassInfo& ci) { T::describe(ci); }) T::describe(info);
+        if constexpr (requires(ClassInfo & ci) { T::describe(ci); }) T::describe(info);
         ClassInfo::record(info);
         return true;
     }();

@@ -36,9 +36,9 @@ class CloneMap;
 struct Contact {
     Object* other = nullptr;
     std::string_view tag;
-    Vec3 point;             // world contact point (collisions), or the other object's position (triggers)
-    Vec3 normal;            // collisions: from the other object towards this one
-    float impulse = 0;      // collisions: impulse of the hit, N·s
+    Vec3 point;         // world contact point (collisions), or the other object's position (triggers)
+    Vec3 normal;        // collisions: from the other object towards this one
+    float impulse = 0;  // collisions: impulse of the hit, N·s
 };
 
 // Which per-step phases a class overrides (so the loop only walks those that do something).
@@ -73,7 +73,7 @@ public:
 
     Object& object() const { return *object_; }
     Game& game() const { return *game_; }
-    const std::string& name() const;   // the object's name
+    const std::string& name() const;  // the object's name
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const { return enabledCalled_; }
@@ -88,7 +88,7 @@ public:
     // Delayed call by name: runs operation `op` of this component after `delay` seconds of game time.
     // Deactivation does not stop it; destruction does. An unknown name is a logged error.
     void invoke(std::string_view op, float delay);
-    void cancelInvoke();                        // every pending delayed call of this component
+    void cancelInvoke();  // every pending delayed call of this component
     void cancelInvoke(std::string_view op);
     bool isInvoking(std::string_view op) const;
 
@@ -113,7 +113,7 @@ private:
     uint32_t routines_ = 0;         // running routines owned by this component
     bool enabled_ = true;           // the component's own switch
     bool awoken_ = false;
-    bool enabledCalled_ = false;    // OnEnable ran and OnDisable has not
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
@@ -131,12 +131,18 @@ constexpr uint8_t phasesOf() {
 }  // namespace gb
 
 // In a component's body: GB_COMPONENT(GamePlayScript). Leaves the access at public.
-#define GB_COMPONENT(T)                                                                     \
-public:                                                                                     \
-    static constexpr const char* kClassName = #T;                                           \
-    const ::gb::ClassInfo& classInfo() const override { return ::gb::classInfo<T>(); }      \
-    std::unique_ptr<::gb::Component> clone() const override {                               \
-        if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(*this);   \
-        else return nullptr;                                                                \
-    }                                                                                       \
-    uint8_t phases() const override { return ::gb::phasesOf<T>(); }
+#define GB_COMPONENT(T)                                       \
+public:                                                       \
+    static constexpr const char* kClassName = #T;             \
+    const ::gb::ClassInfo& classInfo() const override {       \
+        return ::gb::classInfo<T>();                          \
+    }                                                         \
+    std::unique_ptr<::gb::Component> clone() const override { \
+        if constexpr (std::is_copy_constructible_v<T>)        \
+            return std::make_unique<T>(*this);                \
+        else                                                  \
+            return nullptr;                                   \
+    }                                                         \
+    uint8_t phases() const override {                         \
+        return ::gb::phasesOf<T>();                           \
+    }

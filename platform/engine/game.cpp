@@ -12,16 +12,21 @@ constexpr double kAsyncLoadSeconds = 0.25;  // real time a background load takes
 }  // namespace
 
 namespace detail {
-Object* resolveObject(uint32_t index, uint32_t gen) { return gCurrent ? gCurrent->objectAt(index, gen) : nullptr; }
+Object* resolveObject(uint32_t index, uint32_t gen) {
+    return gCurrent ? gCurrent->objectAt(index, gen) : nullptr;
+}
 Component* resolveComponent(uint32_t index, uint32_t gen) {
     return gCurrent ? gCurrent->componentAt(index, gen) : nullptr;
 }
 void logDeadHandle(std::string_view what) {
-    if (gCurrent) gCurrent->log().f("%.*s: its instance is gone; call ignored", int(what.size()), what.data());
+    if (gCurrent)
+        gCurrent->log().f("%.*s: its instance is gone; call ignored", int(what.size()), what.data());
 }
 }  // namespace detail
 
-Game* Game::current() { return gCurrent; }
+Game* Game::current() {
+    return gCurrent;
+}
 
 Game::Game(GameConfig config) : config_(std::move(config)), random_(config_.seed) {
     gCurrent = this;
@@ -176,7 +181,8 @@ Object* Game::cloneTree(const Object& src, Object* parent, CloneMap& map) {
         if (c->destroyed_) continue;
         std::unique_ptr<Component> copy = c->clone();
         if (!copy) {
-            log_.f("instantiate: %s on %s cannot be copied", c->classInfo().name().c_str(), src.name_.c_str());
+            log_.f("instantiate: %s on %s cannot be copied", c->classInfo().name().c_str(),
+                   src.name_.c_str());
             continue;
         }
         copy->enabled_ = c->enabled_;
@@ -189,34 +195,25 @@ Object* Game::cloneTree(const Object& src, Object* parent, CloneMap& map) {
 }
 
 Object* Game::instantiate(const Object& original, Object* parent) {
-    if (original.destroyed_) return nullptr;
-    CloneMap map;
-    bool outer = building_ == 0;
-    size_t first = all_.size();
-    ++building_;
-    Object* copy = cloneTree(original, parent, map);
-    --building_;
-    for (size_t i = first; i < all_.size(); ++i) all_[i]->remapRefs(map);
-    if (outer) {
-        for (size_t i = first; i < all_.size(); ++i) {
-            Component* c = all_[i];
-            if (!c->destroyed_ && c->object_->activeInHierarchy() && c->enabled_) activateComponent(*c);
-        }
-    }
-    return copy;
+    return copyTemplate(original, parent, nullptr);
 }
 
 Object* Game::instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+    std::pair<Vec3, Quat> pose{position, rotation};
+    return copyTemplate(original, parent, &pose);
+}
+
+Object* Game::copyTemplate(const Object& original, Object* parent, const std::pair<Vec3, Quat>* pose) {
     if (original.destroyed_) return nullptr;
     CloneMap map;
     bool outer = building_ == 0;
     size_t first = all_.size();
     ++building_;
     Object* copy = cloneTree(original, parent, map);
-    copy->setPose(position, rotation);
+    if (pose) copy->setPose(pose->first, pose->second);
     --building_;
     for (size_t i = first; i < all_.size(); ++i) all_[i]->remapRefs(map);
-    if (outer) {
+    if (outer) {  // inside a scene build, the build's own pass creates and enables them
         for (size_t i = first; i < all_.size(); ++i) {
             Component* c = all_[i];
             if (!c->destroyed_ && c->object_->activeInHierarchy() && c->enabled_) activateComponent(*c);
@@ -279,7 +276,8 @@ void Game::compact() {
     std::erase_if(late_, dead);
     std::erase_if(startQueue_, dead);
     for (auto& s : objects_)
-        if (s.obj) std::erase_if(s.obj->comps_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        if (s.obj)
+            std::erase_if(s.obj->comps_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     objectGraveyard_.clear();
     dirtyLists_ = false;
 }
@@ -317,7 +315,9 @@ static Object* findTagIn(const std::vector<Object*>& list, std::string_view tag)
     return nullptr;
 }
 
-Object* Game::findWithTag(std::string_view tag) const { return findTagIn(roots_, tag); }
+Object* Game::findWithTag(std::string_view tag) const {
+    return findTagIn(roots_, tag);
+}
 
 Component* Game::findComponentByClass(std::string_view className, const Object* on) const {
     if (on) {
@@ -332,7 +332,9 @@ Component* Game::findComponentByClass(std::string_view className, const Object* 
 
 // --- frame loop -----------------------------------------------------------------------------------------
 
-void Game::setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+void Game::setTimeScale(float s) {
+    time_.timeScale = s < 0 ? 0 : s;
+}
 
 void Game::run(double seconds, double dt) {
     if (dt <= 0) dt = 1.0 / 60.0;
@@ -410,7 +412,8 @@ void Game::fixedSteps(float dt) {
 }
 
 void Game::invoke(Component& c, Name op, float delay) {
-    invokes_.push_back({Handle<Component>(&c), op, time_.time + std::max(0.f, delay), time_.frameCount, false});
+    invokes_.push_back(
+        {Handle<Component>(&c), op, time_.time + std::max(0.f, delay), time_.frameCount, false});
 }
 
 void Game::cancelInvoke(const Component& c, Name op) {
@@ -445,7 +448,8 @@ void Game::endOfFrame() {
         SceneLoad& l = *asyncLoad_;
         l.elapsed += time_.unscaledDeltaTime;
         l.progress = static_cast<float>(std::min(0.9, 0.9 * l.elapsed / kAsyncLoadSeconds));
-        if (l.elapsed + Time::kWakeTolerance >= kAsyncLoadSeconds && l.allowSceneActivation && pendingScene_.empty())
+        if (l.elapsed + Time::kWakeTolerance >= kAsyncLoadSeconds && l.allowSceneActivation &&
+            pendingScene_.empty())
             pendingScene_ = l.scene;
     }
     if (!pendingScene_.empty()) {
@@ -546,9 +550,13 @@ void Game::addSystem(System* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
 
-void Game::removeSystem(System* s) { std::erase(systems_, s); }
+void Game::removeSystem(System* s) {
+    std::erase(systems_, s);
+}
 
-void Game::setQualityLevel(int level) { quality_ = std::clamp(level, 0, 5); }
+void Game::setQualityLevel(int level) {
+    quality_ = std::clamp(level, 0, 5);
+}
 
 void Game::quit() {
     quit_ = true;
@@ -595,14 +603,21 @@ void Game::sendContact(Object& self, Object& other, int kind, Vec3 point, Vec3 n
         Object* o = otherRef.get();
         if (!o) return;
         Contact ct{o, o->tag(), kind == 2 ? point : o->position(), normal, impulse};
-        if (kind == 0) c.OnTriggerEnter(ct);
-        else if (kind == 1) c.OnTriggerExit(ct);
-        else c.OnCollisionEnter(ct);
+        if (kind == 0)
+            c.OnTriggerEnter(ct);
+        else if (kind == 1)
+            c.OnTriggerExit(ct);
+        else
+            c.OnCollisionEnter(ct);
     }
 }
 
-void Game::sendTriggerEnter(Object& self, Object& other) { sendContact(self, other, 0, {}, {}, 0); }
-void Game::sendTriggerExit(Object& self, Object& other) { sendContact(self, other, 1, {}, {}, 0); }
+void Game::sendTriggerEnter(Object& self, Object& other) {
+    sendContact(self, other, 0, {}, {}, 0);
+}
+void Game::sendTriggerExit(Object& self, Object& other) {
+    sendContact(self, other, 1, {}, {}, 0);
+}
 void Game::sendCollisionEnter(Object& self, Object& other, Vec3 point, Vec3 normal, float impulse) {
     sendContact(self, other, 2, point, normal, impulse);
 }

@@ -38,16 +38,16 @@ class ProgressStore;
 class System {
 public:
     virtual ~System() = default;
-    virtual void beforeFrame(Game&) {}             // after input, before Starts; runs even under a modal advert
-    virtual void fixedStep(Game&, float) {}        // after each fixed update pass
-    virtual void endFrame(Game&) {}                // before the store commit
-    virtual void sceneUnloaded(Game&) {}           // after a scene's objects were destroyed
+    virtual void beforeFrame(Game&) {}       // after input, before Starts; runs even under a modal advert
+    virtual void fixedStep(Game&, float) {}  // after each fixed update pass
+    virtual void endFrame(Game&) {}          // before the store commit
+    virtual void sceneUnloaded(Game&) {}     // after a scene's objects were destroyed
 };
 
 struct GameConfig {
-    uint64_t seed = 1;                    // random source
-    std::string savePath = ":memory:";    // progress store file; ":memory:" keeps nothing
-    bool headless = true;                 // no window: URLs are only logged
+    uint64_t seed = 1;                  // random source
+    std::string savePath = ":memory:";  // progress store file; ":memory:" keeps nothing
+    bool headless = true;               // no window: URLs are only logged
 };
 
 class Game {
@@ -124,7 +124,9 @@ public:
     T& shared();
     // A platform service kept by the game (physics world, ad SDKs, ...), created on first use.
     template <class T>
-    T& service() { return shared<T>(); }
+    T& service() {
+        return shared<T>();
+    }
     template <class T>
     T* findService() const;
 
@@ -158,7 +160,8 @@ public:
     // scenario runner call these.
     void sendTriggerEnter(Object& self, Object& other);
     void sendTriggerExit(Object& self, Object& other);
-    void sendCollisionEnter(Object& self, Object& other, Vec3 point = {}, Vec3 normal = {}, float impulse = 0);
+    void sendCollisionEnter(Object& self, Object& other, Vec3 point = {}, Vec3 normal = {},
+                            float impulse = 0);
     bool building() const { return building_ > 0; }
 
 private:
@@ -199,6 +202,7 @@ private:
     void destroyComponentNow(Component& c);
     void compact();
     Object* cloneTree(const Object& original, Object* parent, CloneMap& map);
+    Object* copyTemplate(const Object& original, Object* parent, const std::pair<Vec3, Quat>* pose);
     void setActiveRecursive(Object& o, bool parentActive);
     void sendContact(Object& self, Object& other, int kind, Vec3 point, Vec3 normal, float impulse);
     void* sharedSlot(std::type_index t) const;
@@ -222,7 +226,7 @@ private:
     size_t liveObjects_ = 0;
     uint64_t nextOrder_ = 1;
 
-    std::vector<Component*> all_;       // creation order; nullptr where destroyed (compacted at frame end)
+    std::vector<Component*> all_;  // creation order; nullptr where destroyed (compacted at frame end)
     std::vector<Component*> fixed_, update_, late_;
     std::vector<Component*> startQueue_, startWork_;
     std::vector<Invoke> invokes_;
@@ -252,8 +256,10 @@ template <class T>
 T& Game::shared() {
     if (void* p = sharedSlot(typeid(T))) return *static_cast<T*>(p);
     T* p;
-    if constexpr (std::is_constructible_v<T, Game&>) p = new T(*this);
-    else p = new T();
+    if constexpr (std::is_constructible_v<T, Game&>)
+        p = new T(*this);
+    else
+        p = new T();
     setSharedSlot(typeid(T), p, [](void* q) { delete static_cast<T*>(q); });
     return *p;
 }

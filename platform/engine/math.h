@@ -1,6 +1,7 @@
 // platform/engine/math.h — small vector, quaternion and colour types for scene space.
 //
-// Scene space: +Y up, +Z forward, +X right (left-handed). Euler angles are degrees, applied Z, then X, then Y.
+// Scene space: +Y up, +Z forward, +X right (left-handed). Euler angles are degrees, applied Z, then X, then
+// Y.
 #pragma once
 
 #include <algorithm>
@@ -47,16 +48,30 @@ struct Vec3 {
     static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
+constexpr float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vec3 cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+constexpr Vec3 scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float distance(Vec3 a, Vec3 b) {
+    return (a - b).length();
+}
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

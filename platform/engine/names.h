@@ -14,7 +14,7 @@ struct Name {
     explicit operator bool() const { return id != 0; }
 };
 
-Name intern(std::string_view text);     // same text, same id, for the whole process
-const std::string& text(Name name);     // the text behind an id
+Name intern(std::string_view text);  // same text, same id, for the whole process
+const std::string& text(Name name);  // the text behind an id
 
 }  // namespace gb

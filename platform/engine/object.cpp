@@ -44,8 +44,10 @@ void Object::setParent(Object* parent, bool keepWorld) {
     from.erase(std::remove(from.begin(), from.end(), this), from.end());
     parent_ = parent;
     (parent ? parent->children_ : game_->roots_).push_back(this);
-    if (keepWorld) setPose(wp, wr);
-    else touchPose();
+    if (keepWorld)
+        setPose(wp, wr);
+    else
+        touchPose();
     game_->setActiveRecursive(*this, parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -55,7 +57,9 @@ bool Object::isDescendantOf(const Object* ancestor) const {
     return false;
 }
 
-std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Object::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 void Object::touchPose() {
     ++poseVersion_;
@@ -87,9 +91,15 @@ Vec3 Object::inverseTransformPoint(Vec3 w) const {
     return {div(p.x, scale_.x), div(p.y, scale_.y), div(p.z, scale_.z)};
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->transformPoint(pos_) : pos_; }
-Quat Object::rotation() const { return parent_ ? (parent_->rotation() * rot_).normalized() : rot_; }
-Vec3 Object::lossyScale() const { return parent_ ? scale(parent_->lossyScale(), scale_) : scale_; }
+Vec3 Object::position() const {
+    return parent_ ? parent_->transformPoint(pos_) : pos_;
+}
+Quat Object::rotation() const {
+    return parent_ ? (parent_->rotation() * rot_).normalized() : rot_;
+}
+Vec3 Object::lossyScale() const {
+    return parent_ ? scale(parent_->lossyScale(), scale_) : scale_;
+}
 
 void Object::setPosition(Vec3 p) {
     pos_ = parent_ ? parent_->inverseTransformPoint(p) : p;
@@ -112,7 +122,9 @@ void Object::setPoseFromPhysics(Vec3 p, Quat q) {
     rot_ = (parent_ ? parent_->rotation().inverse() * q : q).normalized();
 }
 
-void Object::rotate(Vec3 eulerDeg) { setLocalRotation(rot_ * Quat::euler(eulerDeg)); }
+void Object::rotate(Vec3 eulerDeg) {
+    setLocalRotation(rot_ * Quat::euler(eulerDeg));
+}
 
 void Object::attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component& ref = *c;
@@ -137,7 +149,9 @@ void Object::dontDestroyOnLoad() {
     survives_ = true;
 }
 
-ObjectRef Object::ref() const { return ObjectRef(const_cast<Object*>(this)); }
+ObjectRef Object::ref() const {
+    return ObjectRef(const_cast<Object*>(this));
+}
 
 Object* CloneMap::map(const Object* original) const {
     for (auto& [from, to] : pairs_)

@@ -29,6 +29,8 @@ int Random::range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>(next() % span));
 }
 
-float Random::value() { return static_cast<float>((next() >> 40) / double((1ULL << 24) - 1)); }
+float Random::value() {
+    return static_cast<float>((next() >> 40) / double((1ULL << 24) - 1));
+}
 
 }  // namespace gb

@@ -36,7 +36,9 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         uint32_t slot = 0;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -72,8 +74,12 @@ struct WaitSeconds {
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline WaitSeconds seconds(double s) { return {s, false}; }
-inline WaitSeconds realSeconds(double s) { return {s, true}; }
+inline WaitSeconds seconds(double s) {
+    return {s, false};
+}
+inline WaitSeconds realSeconds(double s) {
+    return {s, true};
+}
 
 // co_await nextFrame(): resume in the next frame's routine phase.
 struct WaitFrame {
@@ -81,7 +87,9 @@ struct WaitFrame {
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-inline WaitFrame nextFrame() { return {}; }
+inline WaitFrame nextFrame() {
+    return {};
+}
 
 // The running game's routines (one per Game).
 class RoutineScheduler {
@@ -105,12 +113,12 @@ private:
         Routine::Handle h;
         Component* owner = nullptr;
         uint32_t gen = 0;
-        double wake = 0;        // in game time (or real time when `unscaled`)
-        uint64_t frame = 0;     // the frame it last suspended in; never resumed in that frame
+        double wake = 0;     // in game time (or real time when `unscaled`)
+        uint64_t frame = 0;  // the frame it last suspended in; never resumed in that frame
         bool unscaled = false;
-        bool active = false;    // holds a routine
-        bool running = false;   // being resumed right now
-        bool dead = false;      // stopped; destroyed once it is not running
+        bool active = false;   // holds a routine
+        bool running = false;  // being resumed right now
+        bool dead = false;     // stopped; destroyed once it is not running
     };
     void run(uint32_t slot);
     void finish(uint32_t slot);

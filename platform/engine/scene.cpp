@@ -10,7 +10,9 @@ std::map<std::string, SceneBuilderFn, std::less<>>& registry() {
 }
 }  // namespace
 
-void SceneRegistry::add(std::string name, SceneBuilderFn build) { registry()[std::move(name)] = std::move(build); }
+void SceneRegistry::add(std::string name, SceneBuilderFn build) {
+    registry()[std::move(name)] = std::move(build);
+}
 
 const SceneBuilderFn* SceneRegistry::find(std::string_view name) {
     auto& r = registry();

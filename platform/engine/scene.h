@@ -37,8 +37,8 @@ struct SceneLoad {
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
-    double elapsed = 0;  // real seconds since the load began
-    bool failed = false; // unknown scene: never completes
+    double elapsed = 0;   // real seconds since the load began
+    bool failed = false;  // unknown scene: never completes
 };
 
 }  // namespace gb

@@ -19,34 +19,56 @@ float outBounce(float f) {
 float ease(Ease e, float f) {
     const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1, c4 = 2 * kPi / 3, c5 = 2 * kPi / 4.5f;
     switch (e) {
-        case Ease::Linear: return f;
-        case Ease::InQuad: return f * f;
-        case Ease::OutQuad: return 1 - (1 - f) * (1 - f);
-        case Ease::InOutQuad: return f < 0.5f ? 2 * f * f : 1 - std::pow(-2 * f + 2, 2.f) / 2;
-        case Ease::InCubic: return f * f * f;
-        case Ease::OutCubic: return 1 - std::pow(1 - f, 3.f);
-        case Ease::InOutCubic: return f < 0.5f ? 4 * f * f * f : 1 - std::pow(-2 * f + 2, 3.f) / 2;
-        case Ease::InQuart: return f * f * f * f;
-        case Ease::OutQuart: return 1 - std::pow(1 - f, 4.f);
-        case Ease::InOutQuart: return f < 0.5f ? 8 * f * f * f * f : 1 - std::pow(-2 * f + 2, 4.f) / 2;
-        case Ease::InQuint: return f * f * f * f * f;
-        case Ease::OutQuint: return 1 - std::pow(1 - f, 5.f);
-        case Ease::InOutQuint: return f < 0.5f ? 16 * std::pow(f, 5.f) : 1 - std::pow(-2 * f + 2, 5.f) / 2;
-        case Ease::InSine: return 1 - std::cos(f * kPi / 2);
-        case Ease::OutSine: return std::sin(f * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * f) - 1) / 2;
-        case Ease::InExpo: return f == 0 ? 0 : std::pow(2.f, 10 * f - 10);
-        case Ease::OutExpo: return 1 - std::pow(2.f, -10 * f);
+        case Ease::Linear:
+            return f;
+        case Ease::InQuad:
+            return f * f;
+        case Ease::OutQuad:
+            return 1 - (1 - f) * (1 - f);
+        case Ease::InOutQuad:
+            return f < 0.5f ? 2 * f * f : 1 - std::pow(-2 * f + 2, 2.f) / 2;
+        case Ease::InCubic:
+            return f * f * f;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - f, 3.f);
+        case Ease::InOutCubic:
+            return f < 0.5f ? 4 * f * f * f : 1 - std::pow(-2 * f + 2, 3.f) / 2;
+        case Ease::InQuart:
+            return f * f * f * f;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - f, 4.f);
+        case Ease::InOutQuart:
+            return f < 0.5f ? 8 * f * f * f * f : 1 - std::pow(-2 * f + 2, 4.f) / 2;
+        case Ease::InQuint:
+            return f * f * f * f * f;
+        case Ease::OutQuint:
+            return 1 - std::pow(1 - f, 5.f);
+        case Ease::InOutQuint:
+            return f < 0.5f ? 16 * std::pow(f, 5.f) : 1 - std::pow(-2 * f + 2, 5.f) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(f * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(f * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * f) - 1) / 2;
+        case Ease::InExpo:
+            return f == 0 ? 0 : std::pow(2.f, 10 * f - 10);
+        case Ease::OutExpo:
+            return 1 - std::pow(2.f, -10 * f);
         case Ease::InOutExpo:
             if (f == 0 || f == 1) return f;
             return f < 0.5f ? std::pow(2.f, 20 * f - 10) / 2 : (2 - std::pow(2.f, -20 * f + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - f * f);
-        case Ease::OutCirc: return std::sqrt(1 - (f - 1) * (f - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - f * f);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (f - 1) * (f - 1));
         case Ease::InOutCirc:
             return f < 0.5f ? (1 - std::sqrt(1 - 4 * f * f)) / 2
                             : (std::sqrt(1 - std::pow(-2 * f + 2, 2.f)) + 1) / 2;
-        case Ease::InBack: return c3 * f * f * f - c1 * f * f;
-        case Ease::OutBack: return 1 + c3 * std::pow(f - 1, 3.f) + c1 * std::pow(f - 1, 2.f);
+        case Ease::InBack:
+            return c3 * f * f * f - c1 * f * f;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(f - 1, 3.f) + c1 * std::pow(f - 1, 2.f);
         case Ease::InOutBack:
             return f < 0.5f ? (std::pow(2 * f, 2.f) * ((c2 + 1) * 2 * f - c2)) / 2
                             : (std::pow(2 * f - 2, 2.f) * ((c2 + 1) * (f * 2 - 2) + c2) + 2) / 2;
@@ -60,9 +82,12 @@ float ease(Ease e, float f) {
             if (f == 0 || f == 1) return f;
             return f < 0.5f ? -(std::pow(2.f, 20 * f - 10) * std::sin((20 * f - 11.125f) * c5)) / 2
                             : (std::pow(2.f, -20 * f + 10) * std::sin((20 * f - 11.125f) * c5)) / 2 + 1;
-        case Ease::InBounce: return 1 - outBounce(1 - f);
-        case Ease::OutBounce: return outBounce(f);
-        case Ease::InOutBounce: return f < 0.5f ? (1 - outBounce(1 - 2 * f)) / 2 : (1 + outBounce(2 * f - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - outBounce(1 - f);
+        case Ease::OutBounce:
+            return outBounce(f);
+        case Ease::InOutBounce:
+            return f < 0.5f ? (1 - outBounce(1 - 2 * f)) / 2 : (1 + outBounce(2 * f - 1)) / 2;
     }
     return f;
 }
@@ -94,7 +119,7 @@ void TweenSystem::release(uint32_t i) {
     free_.push_back(i);
 }
 
-TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
+TweenSystem::Slot TweenSystem::valueSlot(Component& owner, const ValueTween& t) {
     Slot s;
     s.owner = Handle<Component>(&owner);
     s.from = t.from;
@@ -102,25 +127,23 @@ TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
     s.duration = t.duration;
     s.delay = t.delay;
     s.ease = t.ease;
+    return s;
+}
+
+TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
+    Slot s = valueSlot(owner, t);
     s.onUpdate = t.onUpdate.empty() ? Name{} : intern(t.onUpdate);
     s.onComplete = t.onComplete.empty() ? Name{} : intern(t.onComplete);
     const ClassInfo& ci = owner.classInfo();
-    if (s.onUpdate && !ci.findOp(s.onUpdate))
-        game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(s.onUpdate).c_str());
-    if (s.onComplete && !ci.findOp(s.onComplete))
-        game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(s.onComplete).c_str());
+    for (Name n : {s.onUpdate, s.onComplete})
+        if (n && !ci.findOp(n))
+            game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(n).c_str());
     return alloc(std::move(s));
 }
 
 TweenId TweenSystem::value(Component& owner, const ValueTween& t, std::function<void(float)> update,
                            std::function<void()> complete) {
-    Slot s;
-    s.owner = Handle<Component>(&owner);
-    s.from = t.from;
-    s.to = t.to;
-    s.duration = t.duration;
-    s.delay = t.delay;
-    s.ease = t.ease;
+    Slot s = valueSlot(owner, t);
     s.update = std::move(update);
     s.complete = std::move(complete);
     return alloc(std::move(s));
@@ -180,7 +203,7 @@ void TweenSystem::advance(float dt) {
             }
             float cycle = s->duration > 0 ? s->duration : 1e-6f;
             bool done = false;
-            while (s->elapsed >= cycle) {
+            while (s->elapsed + float(Time::kWakeTolerance) >= cycle) {
                 if (s->loop == Loop::None) {
                     s->elapsed = cycle;
                     done = true;
@@ -201,18 +224,22 @@ void TweenSystem::advance(float dt) {
             release(i);
             continue;
         }
-        bool last = s->duration <= 0 || s->elapsed >= s->duration;
+        bool last = s->duration <= 0 || s->elapsed + float(Time::kWakeTolerance) >= s->duration;
         float v = last ? s->to : ease(s->ease, s->from, s->to, s->elapsed / s->duration);
         uint32_t gen = s->gen;
-        if (s->update) s->update(v);
-        else if (s->onUpdate) owner->callOp(s->onUpdate, v);
+        if (s->update)
+            s->update(v);
+        else if (s->onUpdate)
+            owner->callOp(s->onUpdate, v);
         s = &slots_[i];  // the callback may have started tweens
         if (!s->active || s->gen != gen || !last) continue;
         auto complete = std::move(s->complete);
         Name onComplete = s->onComplete;
         release(i);
-        if (complete) complete();
-        else if (onComplete && (owner = ownerRef.get())) owner->callOp(onComplete);
+        if (complete)
+            complete();
+        else if (onComplete && (owner = ownerRef.get()))
+            owner->callOp(onComplete);
     }
 }
 

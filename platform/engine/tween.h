@@ -3,7 +3,8 @@
 // A value tween animates a number from `from` to `to` over `duration` seconds of game time, calls the
 // owner's named update operation with each value (the last call gets exactly `to`), then its named
 // completion operation. A rotation tween turns an object about a local axis by an angle, optionally looping
-// (restart or ping-pong) and after a start delay. Tweens stand still at time scale 0 and end with their owner.
+// (restart or ping-pong) and after a start delay. Tweens stand still at time scale 0 and end with their
+// owner.
 #pragma once
 
 #include <cstdint>
@@ -23,21 +24,43 @@ class Object;
 
 enum class Ease : uint8_t {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InSine, OutSine, InOutSine,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InSine,
+    OutSine,
+    InOutSine,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 // Eased fraction for f in [0, 1] (0 → 0; 1 → 1 up to rounding, except that OutExpo is 1 − 2^(−10 f)).
 float ease(Ease e, float f);
 // A + (B − A)·ease(f).
-inline float ease(Ease e, float a, float b, float f) { return a + (b - a) * ease(e, f); }
+inline float ease(Ease e, float a, float b, float f) {
+    return a + (b - a) * ease(e, f);
+}
 
 enum class Loop : uint8_t { None, Restart, PingPong };
 
@@ -48,20 +71,20 @@ struct TweenId {
 
 struct ValueTween {
     float from = 0, to = 1;
-    float duration = 1;             // seconds of game time
+    float duration = 1;  // seconds of game time
     Ease ease = Ease::OutExpo;
-    std::string_view onUpdate;      // owner's operation taking a float, called every frame with the value
-    std::string_view onComplete;    // owner's operation without argument, called once at the end (optional)
-    float delay = 0;                // seconds before the first update
+    std::string_view onUpdate;    // owner's operation taking a float, called every frame with the value
+    std::string_view onComplete;  // owner's operation without argument, called once at the end (optional)
+    float delay = 0;              // seconds before the first update
 };
 
 struct RotationTween {
-    Vec3 axis = Vec3::up();         // local axis
-    float angle = 360;              // degrees turned over one cycle
-    float duration = 1;             // seconds per cycle
+    Vec3 axis = Vec3::up();  // local axis
+    float angle = 360;       // degrees turned over one cycle
+    float duration = 1;      // seconds per cycle
     Ease ease = Ease::Linear;
     Loop loop = Loop::None;
-    float delay = 0;                // seconds before it starts turning
+    float delay = 0;  // seconds before it starts turning
 };
 
 class TweenSystem {
@@ -103,6 +126,7 @@ private:
         bool backwards = false;
         Quat base;
     };
+    static Slot valueSlot(Component& owner, const ValueTween& t);
     TweenId alloc(Slot s);
     void release(uint32_t i);
     Game& game_;

@@ -7,11 +7,16 @@ namespace gb {
 
 const char* argKindName(ArgKind k) {
     switch (k) {
-        case ArgKind::None: return "none";
-        case ArgKind::Int: return "int";
-        case ArgKind::Float: return "float";
-        case ArgKind::Bool: return "bool";
-        case ArgKind::String: return "string";
+        case ArgKind::None:
+            return "none";
+        case ArgKind::Int:
+            return "int";
+        case ArgKind::Float:
+            return "float";
+        case ArgKind::Bool:
+            return "bool";
+        case ArgKind::String:
+            return "string";
     }
     return "?";
 }
@@ -29,15 +34,21 @@ std::string formatReal(double v) {
 
 std::string Value::print() const {
     switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return b ? "true" : "false";
-        case Kind::Int: return std::to_string(i);
-        case Kind::Real: return formatReal(r);
-        case Kind::Text: return "\"" + text + "\"";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return b ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(i);
+        case Kind::Real:
+            return formatReal(r);
+        case Kind::Text:
+            return "\"" + text + "\"";
         case Kind::Color:
             return formatReal(color.r) + "," + formatReal(color.g) + "," + formatReal(color.b) + "," +
                    formatReal(color.a);
-        case Kind::Vec3: return formatReal(vec.x) + "," + formatReal(vec.y) + "," + formatReal(vec.z);
+        case Kind::Vec3:
+            return formatReal(vec.x) + "," + formatReal(vec.y) + "," + formatReal(vec.z);
         case Kind::List: {
             std::string s = "[";
             for (size_t k = 0; k < list.size(); ++k) s += (k ? ", " : "") + list[k].print();

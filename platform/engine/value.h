@@ -14,7 +14,9 @@ namespace gb {
 using Arg = std::variant<std::monostate, int, float, bool, std::string>;
 
 enum class ArgKind : uint8_t { None, Int, Float, Bool, String };
-inline ArgKind kindOf(const Arg& a) { return static_cast<ArgKind>(a.index()); }
+inline ArgKind kindOf(const Arg& a) {
+    return static_cast<ArgKind>(a.index());
+}
 const char* argKindName(ArgKind k);
 
 // A field reading as the scenario runner prints it.
@@ -29,15 +31,55 @@ struct Value {
     std::vector<Value> list;
 
     static Value none() { return {}; }
-    static Value of(bool v) { Value x; x.kind = Kind::Bool; x.b = v; return x; }
-    static Value of(int v) { Value x; x.kind = Kind::Int; x.i = v; return x; }
-    static Value of(long long v) { Value x; x.kind = Kind::Int; x.i = v; return x; }
-    static Value of(float v) { Value x; x.kind = Kind::Real; x.r = v; return x; }
-    static Value of(double v) { Value x; x.kind = Kind::Real; x.r = v; return x; }
-    static Value of(std::string v) { Value x; x.kind = Kind::Text; x.text = std::move(v); return x; }
+    static Value of(bool v) {
+        Value x;
+        x.kind = Kind::Bool;
+        x.b = v;
+        return x;
+    }
+    static Value of(int v) {
+        Value x;
+        x.kind = Kind::Int;
+        x.i = v;
+        return x;
+    }
+    static Value of(long long v) {
+        Value x;
+        x.kind = Kind::Int;
+        x.i = v;
+        return x;
+    }
+    static Value of(float v) {
+        Value x;
+        x.kind = Kind::Real;
+        x.r = v;
+        return x;
+    }
+    static Value of(double v) {
+        Value x;
+        x.kind = Kind::Real;
+        x.r = v;
+        return x;
+    }
+    static Value of(std::string v) {
+        Value x;
+        x.kind = Kind::Text;
+        x.text = std::move(v);
+        return x;
+    }
     static Value of(const char* v) { return of(std::string(v)); }
-    static Value of(gb::Color c) { Value x; x.kind = Kind::Color; x.color = c; return x; }
-    static Value of(gb::Vec3 v) { Value x; x.kind = Kind::Vec3; x.vec = v; return x; }
+    static Value of(gb::Color c) {
+        Value x;
+        x.kind = Kind::Color;
+        x.color = c;
+        return x;
+    }
+    static Value of(gb::Vec3 v) {
+        Value x;
+        x.kind = Kind::Vec3;
+        x.vec = v;
+        return x;
+    }
     template <class T>
     static Value of(const std::vector<T>& v) {
         Value x;

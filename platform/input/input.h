@@ -18,12 +18,66 @@ namespace gb {
 enum class Key : uint8_t {
     Unknown,
     Escape,  // also the phone's back key
-    Space, Enter, Backspace, Tab, Delete,
-    Up, Down, Left, Right,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    LeftShift, RightShift, LeftCtrl,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Space,
+    Enter,
+    Backspace,
+    Tab,
+    Delete,
+    Up,
+    Down,
+    Left,
+    Right,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 Key keyFromName(std::string_view name);  // "Escape", "Space", "W", "F3", "Up", "1", ... (case-insensitive)
@@ -41,9 +95,9 @@ struct Touch {
 class Input {
 public:
     // --- what components read ---
-    bool keyDown(Key k) const { return down_[idx(k)]; }   // went down this frame
-    bool key(Key k) const { return held_[idx(k)]; }       // held
-    bool keyUp(Key k) const { return up_[idx(k)]; }       // released this frame
+    bool keyDown(Key k) const { return down_[idx(k)]; }  // went down this frame
+    bool key(Key k) const { return held_[idx(k)]; }      // held
+    bool keyUp(Key k) const { return up_[idx(k)]; }      // released this frame
     bool backKey() const { return keyDown(Key::Escape); }
     // "Mouse X", "Mouse Y" (pointer movement this frame, in canvas points / 20, like a mouse axis),
     // "Mouse ScrollWheel" (wheel steps this frame), "Horizontal", "Vertical" (−1 … 1 from keys or a stick).
@@ -59,7 +113,7 @@ public:
     // --- what backends write (applied at the next frame start) ---
     void queueKey(Key k, bool down);
     void queueText(std::string_view utf8);
-    void queuePointer(Vec2 canvasPoint);                  // the mouse moved to
+    void queuePointer(Vec2 canvasPoint);  // the mouse moved to
     void queueMouseButton(int button, bool down);
     void queueScroll(float steps);
     void queueTouch(int id, Vec2 canvasPoint, TouchPhase phase);

@@ -1,0 +1,92 @@
+// Frame cost of the engine's loop: 10,000 active components with trivial updates, 1,000 running routines
+// and 1,000 looping rotation tweens. Reports time per frame and heap allocations per frame after warm-up.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/engine/game.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// This program replaces the global allocator to count allocations; malloc and free are its pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+using namespace gb;
+
+namespace {
+class Ticker final : public Component {
+    GB_COMPONENT(Ticker)
+    int n = 0;
+    void Update() override { ++n; }
+};
+
+class Looper final : public Component {
+    GB_COMPONENT(Looper)
+    int n = 0;
+    Routine loop() {
+        for (;;) {
+            co_await nextFrame();
+            ++n;
+        }
+    }
+    void Start() override { start(loop()); }
+};
+
+void world(Game& g) {
+    for (int i = 0; i < 10000; ++i) g.createObject("t").add<Ticker>();
+    for (int i = 0; i < 1000; ++i) {
+        Object& o = g.createObject("r");
+        o.add<Looper>();
+    }
+    for (int i = 0; i < 1000; ++i) {
+        Object& o = g.createObject("spin");
+        g.tweens().rotate(o, {.axis = {0, 1, 0}, .angle = 360, .duration = 2, .loop = Loop::Restart});
+    }
+}
+GB_SCENE("Bench.Engine", world);
+}  // namespace
+
+static void BM_EngineFrame(benchmark::State& state) {
+    Game game;
+    game.loadScene("Bench.Engine");
+    for (int i = 0; i < 120; ++i) game.frame(1.0 / 60);  // warm-up: starts, first growth of every list
+    long long before = gAllocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        game.frame(1.0 / 60);
+        ++frames;
+    }
+    long long allocs = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+// platform/ui/controls.h — buttons, sliders, toggles, dropdowns and input fields.
+//
+// Each control acts "as a player would" through its act*() operations: nothing happens when its object is
+// inactive, it is not interactable, or a full-screen advert covers the game; the refusal is one log line.
+// The set*() operations change the value from code (and fire the value-changed bindings, as in a scene
+// editor's runtime).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/binding.h"
+#include "platform/ui/widget.h"
+
+namespace gb {
+
+class Control : public Widget {
+public:
+    bool interactable = true;
+    // Why a player's action would be refused right now, or nullptr when it would be taken.
+    const char* refusal() const;
+    // Logs the refusal of `action` (one line) and returns false, or returns true.
+    bool accepts(const char* action) const;
+};
+
+class Button : public Control {
+    GB_COMPONENT(Button)
+    static void describe(ClassInfo& c);
+
+    std::vector<Binding> onClick;
+    std::vector<Binding> onPress;    // hold buttons: when the finger goes down (e.g. nitro on)
+    std::vector<Binding> onRelease;  // and when it lifts (nitro off)
+    Color color = Color::hex(0x2d6cdf);
+    Color pressedColor = Color::hex(0x1d4fa8);
+    Color disabledColor = Color::hex(0x7a7a7a, 0.8f);
+    std::string sprite;  // optional icon drawn on the button
+    float cornerRadius = 18;
+
+    // A tap: press, release, click. Returns false when refused.
+    bool click();
+    // The finger goes down / lifts (release over the button also clicks when `clickOnRelease`).
+    bool press();
+    void release(bool clickOnRelease = true);
+    bool held() const { return held_; }
+    void setInteractable(bool on) { interactable = on; }
+    void OnDisable() override;
+
+private:
+    bool held_ = false;
+};
+
+class Slider : public Control {
+    GB_COMPONENT(Slider)
+    static void describe(ClassInfo& c);
+
+    float minValue = 0, maxValue = 1, value = 0;
+    bool wholeNumbers = false;
+    std::vector<Binding> onValueChanged;  // passValue bindings get the new value
+    Color fillColor = Color::hex(0x2d6cdf);
+
+    void setValue(float v);  // clamped (and rounded for wholeNumbers); fires when it changed
+    bool actSetValue(float v) { return accepts("slider") && (setValue(v), true); }
+};
+
+class Toggle : public Control {
+    GB_COMPONENT(Toggle)
+    static void describe(ClassInfo& c);
+
+    bool isOn = false;
+    std::vector<Binding> onValueChanged;
+    Color onColor = Color::hex(0x2fbf4a), offColor = Color::hex(0x5a5a5a);
+
+    void setIsOn(bool on);
+    bool actSetIsOn(bool on) { return accepts("toggle") && (setIsOn(on), true); }
+};
+
+class Dropdown : public Control {
+    GB_COMPONENT(Dropdown)
+    static void describe(ClassInfo& c);
+
+    std::vector<std::string> options;
+    int value = 0;
+    bool expanded = false;  // the option list is open (drawn by the window)
+    std::vector<Binding> onValueChanged;
+
+    void setValue(int index);  // clamped to the options; fires when it changed
+    bool actSetValue(int index) { return accepts("dropdown") && (setValue(index), true); }
+};
+
+enum class ContentType : uint8_t { Standard, Integer, Decimal };
+
+class InputField : public Control {
+    GB_COMPONENT(InputField)
+    static void describe(ClassInfo& c);
+
+    std::string text;
+    std::string placeholder;
+    int characterLimit = 0;  // 0 = none
+    ContentType contentType = ContentType::Standard;
+    bool focused = false;
+    std::vector<Binding> onValueChanged;  // passValue bindings get the text
+    std::vector<Binding> onEndEdit;
+
+    // Replaces the text as typed (characters the content type forbids are dropped), then ends the edit.
+    void setText(std::string t);
+    bool actType(const std::string& t) { return accepts("type") && (setText(t), true); }
+    std::string filter(const std::string& t) const;
+};
+
+}  // namespace gb
