@@ -3,6 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
 #include "platform/vehicle/robot_character.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_part.h"
@@ -47,6 +48,31 @@ Object& addModelPart(Game& game, Object& parent, const ModelPrimitive& piece, bo
     Object& o = game.createObject(piece.role, &parent);
     o.setLocalPosition(piece.position);
     o.setLocalEulerAngles(piece.rotation);
+    auto& mesh = o.add<MeshRenderer>();
+    switch (piece.shape) {
+        case ModelPrimitive::Shape::Box:
+            mesh.shape = Primitive::Box;
+            break;
+        case ModelPrimitive::Shape::Cylinder:
+            mesh.shape = Primitive::Cylinder;
+            break;
+        case ModelPrimitive::Shape::Sphere:
+            mesh.shape = Primitive::Sphere;
+            break;
+        case ModelPrimitive::Shape::Wedge:
+            mesh.shape = Primitive::Wedge;
+            break;
+    }
+    mesh.size = piece.size;
+    auto material = Material::make(piece.color);
+    material->name = piece.role;
+    if (piece.emissive) material->emission = piece.color;
+    if (piece.role == "window") material->smoothness = 0.9f;
+    if (piece.role == "body" || piece.role == "cabin") {
+        material->smoothness = 0.6f;
+        material->metallic = 0.3f;
+    }
+    mesh.setSharedMaterial(std::move(material));
     auto& part = o.add<VehiclePart>();
     part.primitive = piece;
     part.wheelPart = wheelPart;

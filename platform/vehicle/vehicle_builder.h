@@ -2,7 +2,7 @@
 //
 // A car built from a definition:
 //   <name>            RigidBody (the chassis), BoxCollider, VehicleController
-//     Model           one child per body piece, each with a VehiclePart
+//     Model           one child per body piece, each with a MeshRenderer and a VehiclePart
 //     Lights          the light pieces (headlights, tail lights), so a scene can switch them together
 //     Wheels
 //       WheelFL, WheelFR, WheelRL, WheelRR   VehicleWheel; each has a Model child with its tyre and rim
@@ -21,8 +21,8 @@ class VehicleController;
 // A car, active, at the origin (or under `parent`); place it with setPose before its first physics step.
 Object& buildVehicle(Game& game, const VehicleDefinition& def, std::string name, Object* parent = nullptr);
 
-// One drawn piece as a child of `parent`: an object placed by the primitive, holding a VehiclePart. This
-// is where the drawing side attaches its mesh and material.
+// One drawn piece as a child of `parent`: an object placed by the primitive, with a MeshRenderer (its own
+// shared material in the piece's colour; lights glow) and a VehiclePart.
 Object& addModelPart(Game& game, Object& parent, const ModelPrimitive& piece, bool wheelPart = false);
 
 // Replaces every wheel's drawn pieces with entry `index` of the catalog's changeable wheels (logged and

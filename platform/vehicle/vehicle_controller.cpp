@@ -118,7 +118,8 @@ void VehicleController::Repair() {
     repairNow = false;
     std::vector<VehiclePart*> parts;
     object().getAllInChildren<VehiclePart>(parts, true);
-    for (VehiclePart* p : parts) p->dent = 0;
+    for (VehiclePart* p : parts)
+        if (p->dent != 0) p->setDent(0, {});
 }
 
 void VehicleController::addPhysicsStep(Component* owner, Step step) {
@@ -154,8 +155,8 @@ void VehicleController::applyDamage(float amount, Vec3 worldPoint) {
         const float d = distance(p->object().position(), worldPoint);
         if (d >= kDentRadius) continue;
         const float add = amount * 2 * (1 - d / kDentRadius);
-        if (add > p->dent * 0.5f) p->dentPoint = p->object().inverseTransformPoint(worldPoint);
-        p->dent = std::clamp(p->dent + add, 0.f, 1.f);
+        const Vec3 at = add > p->dent * 0.5f ? p->object().inverseTransformPoint(worldPoint) : p->dentPoint;
+        p->setDent(std::clamp(p->dent + add, 0.f, 1.f), at);
     }
 }
 

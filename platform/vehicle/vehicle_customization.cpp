@@ -6,6 +6,7 @@
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_part.h"
 #include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_wheel.h"
 
@@ -54,6 +55,10 @@ void VehicleCustomization::SetSmokeColor(VehicleController* v, Color c) {
 void VehicleCustomization::SetHeadlightsColor(VehicleController* v, Color c) {
     GB_REFUSE("SetHeadlightsColor");
     v->headlightColor = c;
+    std::vector<VehiclePart*> parts;
+    v->object().getAllInChildren<VehiclePart>(parts, true);
+    for (VehiclePart* p : parts)
+        if (p->primitive.role == "headlight") p->setColor(c);
 }
 void VehicleCustomization::ChangeWheels(VehicleController* v, int index) {
     GB_REFUSE("ChangeWheels");

@@ -57,6 +57,19 @@ public:
     float driveTorque = 0;  // N·m this step
     float brakeTorque = 0;  // N·m this step
 
+    VehicleWheel() = default;
+    // A template copy takes the configuration; it finds its own car when it starts.
+    VehicleWheel(const VehicleWheel& o)
+        : Component(o),
+          axle(o.axle),
+          radius(o.radius),
+          width(o.width),
+          mass(o.mass),
+          suspensionDistance(o.suspensionDistance),
+          targetPosition(o.targetPosition),
+          spring(o.spring),
+          damper(o.damper),
+          camber(o.camber) {}
     static void describe(ClassInfo& c);
     void Start() override;
 

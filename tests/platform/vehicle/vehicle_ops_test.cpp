@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/object.h"
+#include "platform/render/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_customization.h"
@@ -51,12 +52,14 @@ TEST(VehicleOps, AHardImpactDentsTheCarAndCostsAtMostATenthOfTopSpeedUntilRepair
     EXPECT_LE(car.damage, 1);
     EXPECT_GE(car.topSpeed(), car.maxSpeed * 0.9f - 1e-3f);
     EXPECT_LT(car.topSpeed(), car.maxSpeed);
-    float dentFront = 0;
+    VehiclePart* front = nullptr;
     std::vector<VehiclePart*> parts;
     car.object().getAllInChildren<VehiclePart>(parts, true);
     for (VehiclePart* p : parts)
-        if (p->primitive.role == "bumper" && p->object().localPosition().z > 0) dentFront = p->dent;
-    EXPECT_GT(dentFront, 0);
+        if (p->primitive.role == "bumper" && p->object().localPosition().z > 0) front = p;
+    ASSERT_NE(front, nullptr);
+    EXPECT_GT(front->dent, 0);
+    EXPECT_EQ(front->get<MeshRenderer>()->drawnMaterial().getFloat("_Dent"), front->dent);  // drawn dented
 
     car.repairNow = true;  // the game's request; carried out at the next physics step
     car.input = {};
@@ -64,6 +67,7 @@ TEST(VehicleOps, AHardImpactDentsTheCarAndCostsAtMostATenthOfTopSpeedUntilRepair
     EXPECT_FALSE(car.repairNow);
     EXPECT_EQ(car.damage, 0);
     for (VehiclePart* p : parts) EXPECT_EQ(p->dent, 0);
+    EXPECT_EQ(front->get<MeshRenderer>()->drawnMaterial().getFloat("_Dent"), 0);
     EXPECT_EQ(car.topSpeed(), car.maxSpeed);
 }
 
@@ -211,4 +215,22 @@ TEST(VehicleOps, TheCameraChasesTheActiveVehicleAndCirclesItInCinematicMode) {
     EXPECT_FALSE(car.ABS);
     mgr.ToggleABS();
     EXPECT_TRUE(car.ABS);
+}
+
+TEST(VehicleOps, ACopiedCarDrivesOnItsOwn) {
+    Game g;
+    flatGround(g);
+    VehicleController& car = carAt(g, {0, 0, 0});
+    car.addPhysicsStep(nullptr, [](VehicleController& c, float) { c.driftAngle = 1; });
+    Object* copy = g.instantiate(car.object(), {10, 0.4f, 0}, Quat::identity());
+    ASSERT_NE(copy, nullptr);
+    auto* other = copy->get<VehicleController>();
+    other->input.throttle = 1;
+    g.run(2);
+    EXPECT_GT(other->speed, 20);
+    EXPECT_LT(car.speed, 1);  // the original was not driven
+    EXPECT_EQ(other->wheels().size(), 4u);
+    for (VehicleWheel* w : other->wheels()) EXPECT_EQ(w->controller(), other);
+    EXPECT_EQ(car.driftAngle, 1);
+    EXPECT_EQ(other->driftAngle, 0);  // the game's steps stay with the car they were added to
 }
