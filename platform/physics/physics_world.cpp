@@ -383,16 +383,17 @@ void PhysicsWorld::reportContacts() {
     if (m.events.empty()) m.events.swap(events);  // keep the buffer
 }
 
+float PhysicsWorld::interpolationAlpha() const {
+    const Time& t = game_.time();
+    const double residual = t.time - t.fixedTime - dropped_;
+    return static_cast<float>(std::clamp(residual / t.fixedDeltaTime, 0.0, 1.0));
+}
+
 void PhysicsWorld::endFrame(Game& game) {
-    const Time& t = game.time();
-    const double step = t.fixedDeltaTime;
-    double residual = t.time - t.fixedTime - dropped_;
     // Mirror the frame loop: what it could not step in a frame is dropped, never carried.
-    if (residual > step + Time::kWakeTolerance || residual < 0) {
-        dropped_ += residual;
-        residual = 0;
-    }
-    alpha_ = static_cast<float>(std::clamp(residual / step, 0.0, 1.0));
+    const Time& t = game.time();
+    const double residual = t.time - t.fixedTime - dropped_;
+    if (residual > t.fixedDeltaTime + Time::kWakeTolerance || residual < 0) dropped_ += residual;
 }
 
 void PhysicsWorld::sceneUnloaded(Game&) {
@@ -514,7 +515,8 @@ Pose PhysicsWorld::renderPose(const Object& object) const {
         if (!rb || !rb->inWorld() || rb->isKinematic()) continue;
         const Pose& a = rb->previousPose();
         const Pose& b = rb->currentPose();
-        Pose p{lerp(a.position, b.position, alpha_), slerp(a.rotation, b.rotation, alpha_)};
+        const float alpha = interpolationAlpha();
+        Pose p{lerp(a.position, b.position, alpha), slerp(a.rotation, b.rotation, alpha)};
         if (o == &object) return p;
         const Quat inv = o->rotation().inverse();
         const Vec3 relPos = inv * (object.position() - o->position());

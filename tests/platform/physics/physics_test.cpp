@@ -292,4 +292,9 @@ TEST(Physics, DrawingPosesLieBetweenTheLastTwoSteps) {
     Pose c = w.renderPose(child);
     EXPECT_NEAR(c.position.y, 6.f, 1e-3f);
     EXPECT_NEAR(c.position.z, p.position.z, 1e-3f);
+
+    // A frame longer than the loop steps (its time beyond eight steps is dropped) leaves no stale share.
+    g.frame(0.3);
+    g.frame(0.01);
+    EXPECT_NEAR(w.interpolationAlpha(), 0.5f, 1e-3f);
 }
