@@ -22,10 +22,6 @@ Vec3 absScale(Vec3 s) {
 
 Collider::~Collider() = default;
 
-void Collider::describeCollider(ClassInfo& c) {
-    c.reading<Collider>("isTrigger", [](const Collider& x) { return Value::of(x.isTrigger); });
-}
-
 RigidBody* Collider::attachedBody() const {
     return object().getInParent<RigidBody>();
 }

@@ -142,12 +142,9 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return (layerMatrix_[clampLayer(a)] >> clampLayer(b)) & 1u;
 }
 
-int PhysicsWorld::filterGroup(const Entry&) const {
-    return 1;
-}
-int PhysicsWorld::filterMask(const Entry&) const {
-    return -1;
-}
+// Bullet's group and mask bits are left open: which pairs meet is decided by the overlap filter above
+// (layers, volumes, static pairs), and ray casts filter in their own callback.
+constexpr int kGroup = 1, kMask = -1;
 
 // --- entries --------------------------------------------------------------------------------------------
 
@@ -157,9 +154,9 @@ void PhysicsWorld::addEntry(Entry& e, btCollisionObject* co) {
     e.layer = clampLayer(e.layer);
     co->setUserPointer(&e);
     if (e.kind == EntryKind::Body)
-        world_->addRigidBody(static_cast<btRigidBody*>(co), filterGroup(e), filterMask(e));
+        world_->addRigidBody(static_cast<btRigidBody*>(co), kGroup, kMask);
     else
-        world_->addCollisionObject(co, filterGroup(e), filterMask(e));
+        world_->addCollisionObject(co, kGroup, kMask);
     live_.push_back(&e);
     impl_->byId[e.id] = &e;
 }
@@ -181,10 +178,10 @@ void PhysicsWorld::reinsertEntry(Entry& e) {
     if (e.kind == EntryKind::Body) {
         auto* rb = static_cast<btRigidBody*>(e.co);
         world_->removeRigidBody(rb);
-        world_->addRigidBody(rb, filterGroup(e), filterMask(e));
+        world_->addRigidBody(rb, kGroup, kMask);
     } else {
         world_->removeCollisionObject(e.co);
-        world_->addCollisionObject(e.co, filterGroup(e), filterMask(e));
+        world_->addCollisionObject(e.co, kGroup, kMask);
     }
 }
 

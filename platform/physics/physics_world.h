@@ -147,8 +147,6 @@ public:
     void removeEntry(physics_detail::Entry& e);                      // forgets its contacts silently
     // Out and back in without losing its id or its contacts (shape or kinematic switch).
     void reinsertEntry(physics_detail::Entry& e);
-    int filterGroup(const physics_detail::Entry& e) const;
-    int filterMask(const physics_detail::Entry& e) const;
 
 private:
     struct Impl;
