@@ -234,3 +234,27 @@ TEST(VehicleOps, ACopiedCarDrivesOnItsOwn) {
     EXPECT_EQ(car.driftAngle, 1);
     EXPECT_EQ(other->driftAngle, 0);  // the game's steps stay with the car they were added to
 }
+
+TEST(VehicleOps, AKinematicCarStaysPutWhateverItsInputAndDrivesAgainOnceReleased) {
+    Game g;
+    flatGround(g);
+    VehicleController& car = carAt(g, {0, 0, 0});
+    car.input.throttle = 1;
+    g.run(1);
+    RigidBody* rb = car.body();
+    rb->setKinematic(true);  // the level's stop after the finish
+    const Vec3 at = car.object().position();
+    g.run(2);
+    EXPECT_EQ(car.object().position(), at);
+    // A respawn: deactivated, released, at rest, moved, activated; then it drives from a standstill.
+    car.object().setActive(false);
+    rb->setKinematic(false);
+    rb->setVelocity({});
+    car.object().setPose({20, 0.4f, 0}, Quat::identity());
+    car.object().setActive(true);
+    g.run(0.05);
+    EXPECT_LT(car.speed, 1);
+    g.run(2);
+    EXPECT_GT(car.speed, 20);
+    EXPECT_GT(car.object().position().z, 5);
+}
