@@ -5,6 +5,7 @@
 // never appear here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,18 @@ namespace gb {
 enum class AdCorner { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
 
 struct AdBannerView {
-    std::string network;          // "network" or "mediation" (which SDK shows it)
+    std::string network;           // "network" or "mediation" (which SDK shows it)
     int width = 320, height = 50;  // in phone points (the window scales them to the canvas)
     AdCorner corner = AdCorner::TopLeft;
-    std::string label;            // the advertiser line the card shows
+    std::string label;  // the advertiser line the card shows
 };
 
 struct AdFullScreenView {
     enum class Kind { None, Interstitial, RewardedVideo, Splash } kind = Kind::None;
     std::string network;
-    double elapsed = 0;   // real seconds it has been on screen
-    double length = 0;    // real seconds until it has played to its end (videos) or may close by itself
-    bool closable = true; // the close button shows
+    double elapsed = 0;    // real seconds it has been on screen
+    double length = 0;     // real seconds until it has played to its end (videos) or may close by itself
+    bool closable = true;  // the close button shows
     std::string label;
 };
 
@@ -37,6 +38,10 @@ public:
     virtual void finish() = 0;
     // The player closed the advert early (a rewarded video pays nothing).
     virtual void close() = 0;
+    // The player tapped the advert on screen (its call to action): the SDK reports leaving the application.
+    virtual void click() {}
+    // The player tapped banner `index` of banners(): it opens, leaves the application, and closes again.
+    virtual void clickBanner(size_t index) { (void)index; }
 };
 
 // The display of the running game's SDKs, or nullptr when no SDK was started.
