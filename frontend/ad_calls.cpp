@@ -1,31 +1,71 @@
 #include "frontend/ad_calls.h"
 
-#include "frontend/bus_selection.h"
-#include "frontend/store.h"
-#include "platform/engine/game.h"
+#include "ads/ad_network_script.h"
+#include "ads/mediation_manager.h"
+#include "platform/ads/ads_runtime.h"
+#include "platform/ads/splash_sdk.h"
 
 namespace gb::ads {
 
-void networkShowInterstitial(Game&) {}
-bool networkIsAdLoaded(Game&) {
-    return false;
+void networkShowInterstitial(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->ShowInterstitial();
 }
-bool networkRewardedReady(Game&) {
-    return false;
+
+bool networkIsAdLoaded(Game& game) {
+    auto* a = AdNetworkScript::live(game);
+    return a && a->IsAdLoaded();
 }
-void networkShowRewarded(Game&) {}
-void showBannerSimple(Game&) {}
-void showLeftNative(Game&) {}
-void showRightNative(Game&) {}
-void hideLeftNative(Game&) {}
-void hideRightNative(Game&) {}
-void mediationShowInterstitial(Game&) {}
-bool mediationRewardedAvailable(Game&) {
-    return false;
+
+bool networkRewardedReady(Game& game) {
+    auto* a = AdNetworkScript::live(game);
+    return a && a->checkRewardedVideo();
 }
-void mediationShowRewarded(Game&) {}
-void initSplash(Game&, const std::string&, bool) {}
-void showSplash(Game&) {}
+
+void networkShowRewarded(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->ShowRewardBasedVideo();
+}
+
+void showBannerSimple(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->ShowBannerSimple();
+}
+
+void showLeftNative(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->ShowLeftNative();
+}
+
+void showRightNative(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->ShowRightNative();
+}
+
+void hideLeftNative(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->HideLeftNative();
+}
+
+void hideRightNative(Game& game) {
+    if (auto* a = AdNetworkScript::live(game)) a->HideRightNative();
+}
+
+void mediationShowInterstitial(Game& game) {
+    if (auto* m = MediationManager::live(game)) m->ShowInterstitial();
+}
+
+bool mediationRewardedAvailable(Game& game) {
+    auto* m = MediationManager::live(game);
+    return m && m->isRewardedVideoAvailable();
+}
+
+void mediationShowRewarded(Game& game) {
+    if (auto* m = MediationManager::live(game)) m->ShowRewardedVideo();
+}
+
+void initSplash(Game& game, bool returnAds) {
+    AdsRuntime& rt = adsRuntime(game);
+    rt.splash().init(rt.settings().splash.appId, returnAds);
+}
+
+void showSplash(Game& game) {
+    adsRuntime(game).splash().showSplash();
+}
 
 void showInterstitialFromEither(Game& game) {
     if (networkIsAdLoaded(game))
@@ -44,14 +84,6 @@ bool showRewardedFromEither(Game& game) {
         return true;
     }
     return false;
-}
-
-void raiseRewardFlag(Game& game, RewardFlag flag) {
-    auto& garage = game.shared<BusSelectionShared>();
-    auto& store = game.shared<StoreShared>();
-    garage.unlockStatus = flag == RewardFlag::GarageUnlock;
-    garage.giveCash = flag == RewardFlag::GarageCash;
-    store.GiveReward = flag == RewardFlag::Store;
 }
 
 }  // namespace gb::ads

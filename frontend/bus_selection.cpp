@@ -1,6 +1,7 @@
 // The garage: opening, stepping through the vehicles and the status display.
 #include "frontend/bus_selection.h"
 
+#include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
 #include "frontend/ad_calls.h"
@@ -53,6 +54,9 @@ void BusSelectionScript::Awake() {
     s.giveCash = false;
     s.unlockStatus = false;
     s.instance = this;
+    registerRewardRow(game(), RewardRow::UnlockOnVideos, s.unlockStatus, *this,
+                      &BusSelectionScript::Unlock_On_Videos);
+    registerRewardRow(game(), RewardRow::AwardCash, s.giveCash, *this, &BusSelectionScript::AwardCash);
 
     store.setInt(keys::kSelectedCar, 1);
     if (store.getInt(keys::kFirst1) == 0) {

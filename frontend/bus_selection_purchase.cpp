@@ -1,4 +1,5 @@
 // The garage: buying, selecting, rewarded videos and the rewards they pay.
+#include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
 #include "frontend/ad_calls.h"
@@ -75,11 +76,11 @@ void BusSelectionScript::SelectButtonClicked() {
 }
 
 void BusSelectionScript::ShowRewardedVideoVehicle() {
-    if (ads::showRewardedFromEither(game())) ads::raiseRewardFlag(game(), ads::RewardFlag::GarageUnlock);
+    if (ads::showRewardedFromEither(game())) raiseRewardFlag(game(), RewardRow::UnlockOnVideos);
 }
 
 void BusSelectionScript::VideoButtonClicked() {
-    if (ads::showRewardedFromEither(game())) ads::raiseRewardFlag(game(), ads::RewardFlag::GarageCash);
+    if (ads::showRewardedFromEither(game())) raiseRewardFlag(game(), RewardRow::AwardCash);
 }
 
 void BusSelectionScript::AwardCash() {

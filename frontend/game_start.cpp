@@ -17,7 +17,7 @@ void GameStartScript::Awake() {
         game().log().line("Load Scene");
         ShowInterstitial();
     };
-    ads::initSplash(game(), splashAppId, /*returnAds=*/false);
+    ads::initSplash(game(), /*returnAds=*/false);
 }
 
 void GameStartScript::Start() {

@@ -1,7 +1,8 @@
 // frontend/game_start.h — the boot scene's controller: the splash advert, the first banners, then the
 // garage "VehicleSelection" behind the progress bar.
 //
-// Created: initialises the splash-ad SDK (application identifier from the settings, return ads off).
+// Created: initialises the splash-ad SDK (application identifier from the advertising settings, return
+// ads off).
 // Started, in this order: StartGame(), the splash, the left and right native views, the standard banner.
 // When the load begins it logs "Load Scene" and shows an interstitial, then holds activation back.
 // Leaving (becoming inactive): hides the left, then the right native view.
@@ -18,8 +19,7 @@ class GameStartScript final : public Component {
     static void describe(ClassInfo& c);
     static constexpr const char* kTarget = "VehicleSelection";
 
-    SceneLoader loader;       // startingGame, sceneLoadingOperation, loadingBar
-    std::string splashAppId;  // the splash-ad SDK's application identifier (a setting)
+    SceneLoader loader;  // startingGame, sceneLoadingOperation, loadingBar
 
     void Awake() override;
     void Start() override;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/data_path.h"
+#include "core/data_json.h"
 #include "platform/engine/log.h"
 
 namespace gb {

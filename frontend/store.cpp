@@ -1,5 +1,6 @@
 #include "frontend/store.h"
 
+#include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
 #include "frontend/ad_calls.h"
@@ -39,6 +40,7 @@ void StoreScript::Start() {
     StoreShared& s = shared(game());
     s.storeInst = this;
     s.GiveReward = false;
+    registerRewardRow(game(), RewardRow::StoreCash, s.GiveReward, *this, &StoreScript::GiveCash);
 
     ProgressStore& store = game().store();
     if (store.getInt(keys::kVideosReward) == 0) {
@@ -52,7 +54,7 @@ void StoreScript::VideoClicked(int no) {
     videoNo_ = no;
     if (!ads::mediationRewardedAvailable(game())) return;
     ads::mediationShowRewarded(game());
-    ads::raiseRewardFlag(game(), ads::RewardFlag::Store);
+    raiseRewardFlag(game(), RewardRow::StoreCash);
 }
 
 void StoreScript::GiveCash() {

@@ -1,11 +1,14 @@
 #include "scenes/scene_common.h"
 
+#include "ads/ad_managers.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects.h"
 
 namespace gb {
 
-void addAdManagers(Game&) {}
+void addAdManagers(Game& game) {
+    createAdManagers(game);
+}
 
 Object& addCamera(Game& game, Vec3 position, Vec3 target, Color background) {
     Object& cam = game.createObject("Main Camera");

@@ -1,6 +1,6 @@
 #include "settings/paint.h"
 
-#include "core/data_path.h"
+#include "core/data_json.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/engine/object.h"
 #include "platform/render/mesh.h"

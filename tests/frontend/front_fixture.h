@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/ads/ad_display.h"
+#include "platform/ads/ads_runtime.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
@@ -17,7 +19,36 @@ struct FrontGame {
     Game game;
     static constexpr double kFrame = 1.0 / 60;
 
-    FrontGame() { registerPlaceholderScenes(); }
+    // Adverts end only when the test says (as under the runner), and none is ready until a test supplies
+    // one, so no advert covers a screen by chance.
+    FrontGame() {
+        registerPlaceholderScenes();
+        setScripted(game, true);
+        supply("network", "none", "none");
+        supply("mediation", "none", "none");
+    }
+    // The runner's `ads network|mediation interstitial=… rewarded=…`, then one frame, in which loads in
+    // flight report.
+    void supply(const std::string& sdk, const std::string& interstitial, const std::string& rewarded) {
+        std::string e = adsCommand(game, {sdk, "interstitial=" + interstitial, "rewarded=" + rewarded});
+        EXPECT_EQ(e, "");
+        frames(1);
+    }
+    // The full-screen advert on screen, and which SDK shows it ("" when none).
+    AdFullScreenView::Kind adKind() { return adDisplay(game)->fullScreen().kind; }
+    std::string adNetwork() {
+        return adKind() == AdFullScreenView::Kind::None ? "" : adDisplay(game)->fullScreen().network;
+    }
+    // The advert on screen watched to its end (or closed early); then its events arrive.
+    void watch() {
+        adDisplay(game)->finish();
+        frames(1);
+    }
+    void closeEarly() {
+        adDisplay(game)->close();
+        frames(1);
+    }
+    int banners() { return static_cast<int>(adDisplay(game)->banners().size()); }
     // Loads `scene` and runs its first frame (the Starts).
     void open(const std::string& scene) {
         EXPECT_TRUE(game.loadScene(scene)) << scene;

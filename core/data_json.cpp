@@ -1,26 +1,13 @@
-#include "core/data_path.h"
+#include "core/data_json.h"
 
-#include <cstdlib>
 #include <fstream>
 
+#include "platform/engine/data_path.h"
 #include "platform/engine/log.h"
-
-#ifndef GEARBOLT_SOURCE_DIR
-#define GEARBOLT_SOURCE_DIR "."
-#endif
 
 namespace gb {
 
-std::string dataPath(std::string_view file) {
-    std::string dir;
-    if (const char* env = std::getenv("GEARBOLT_DATA_DIR"); env && *env)
-        dir = env;
-    else
-        dir = std::string(GEARBOLT_SOURCE_DIR) + "/data";
-    return dir + "/" + std::string(file);
-}
-
-nlohmann::json loadDataJson(std::string_view file, Log& log) {
+nlohmann::json loadDataJson(const std::string& file, Log& log) {
     const std::string path = dataPath(file);
     std::ifstream in(path);
     if (!in) {
