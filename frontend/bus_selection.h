@@ -12,8 +12,12 @@
 // Guards (the sound form of the garage's rules): stepping past either end, buying vehicle 1, an owned
 // vehicle or one without a price, and every look-up outside `Cars` or `busPrices` do nothing (one log
 // line). The confirmation checks the cash against the vehicle on show again, so a player who stepped to a
-// dearer vehicle with the confirmation open gets the not-enough-cash panel, never a negative balance. A
+// dearer vehicle with the confirmation open gets the not-enough-cash panel, never a negative balance;
+// closing a panel while an owned vehicle is on show shows that vehicle's status instead of the lock. A
 // video counter at 0 or below counts as reached.
+// Rewarded videos: the ad network's when it has one ready, else the mediation manager's; the flag is raised
+// (through the reward dispatch, which clears every other flag) only when a video was started. The garage
+// fills the dispatch's rows 1 (unlockStatus → Unlock_On_Videos) and 4 (giveCash → AwardCash) when it opens.
 #pragma once
 
 #include <vector>

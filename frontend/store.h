@@ -3,8 +3,9 @@
 //
 // Started: `storeInst` = this panel and `GiveReward` = false; the seven counts are seeded once
 // ("videosReward"); each label shows its stored count. VideoClicked(no) remembers the offer (button number
-// 4 … 10) and starts a mediation rewarded video when one is available; the reward dispatch then calls
-// GiveCash(), which counts the video, and at 0 pays the offer and restarts its count.
+// 4 … 10) and starts a mediation rewarded video when one is available (raising `GiveReward`); the reward
+// dispatch (its row 5, filled when the panel starts, flag cleared before the call) then calls GiveCash(),
+// which counts the video, and at 0 pays the offer through the menu's wallet and restarts its count.
 //
 // | offer | button | key      | first | payout                     | after a payout |
 // |   1   |   4    | "Video1" |   2   | 1000 cash                  |       4        |
