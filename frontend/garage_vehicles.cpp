@@ -1,7 +1,5 @@
 #include "frontend/garage_vehicles.h"
 
-#include <cstdio>
-
 #include "core/data_json.h"
 #include "platform/engine/log.h"
 

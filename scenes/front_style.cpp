@@ -1,5 +1,7 @@
 #include "scenes/front_style.h"
 
+#include <algorithm>
+
 namespace gb::style {
 
 Panel& card(Object& parent, std::string name, RectLayout rect, Color color) {
