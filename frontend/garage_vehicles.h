@@ -1,0 +1,34 @@
+// frontend/garage_vehicles.h — the garage's ten vehicles, in garage order, from the vehicle catalog
+// (data/vehicles.json): name, price, paint and the package's definition that builds the car.
+//
+// A catalog with fewer than ten usable entries is logged and filled with plain vehicles, so the garage
+// always has its ten.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+#include "platform/vehicle/vehicle_definition.h"
+
+namespace gb {
+
+class Game;
+
+struct GarageVehicle {
+    std::string name;
+    int price = 0;  // cash; vehicle 1's is ignored (always owned)
+    Color body = Color::hex(0x888888), accent = Color::hex(0x333333), wheels = Color::hex(0x222222);
+    VehicleDefinition definition;  // what buildVehicle makes the car from
+};
+
+inline constexpr int kGarageVehicleCount = 10;
+
+// The ten vehicles in garage order (catalog entries beyond ten are ignored; missing ones get plain ones).
+std::vector<GarageVehicle> loadGarageVehicles(Game& game);
+// The prices of vehicles 2 … N, as the garage's `busPrices` wants them.
+std::vector<int> garagePrices(const std::vector<GarageVehicle>& vehicles);
+// "#rrggbb" → colour; false for anything else.
+bool parseHexColor(const std::string& text, Color& out);
+
+}  // namespace gb
