@@ -226,11 +226,21 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
         Color c = !b->interactable ? b->disabledColor : b->held() ? b->pressedColor : b->color;
         if (c.a > 0) dl->AddRectFilled(r.min, r.max, col(c), b->cornerRadius * s);
         if (!b->sprite.empty()) {
-            float padX = (r.max.x - r.min.x) * 0.16f, padY = (r.max.y - r.min.y) * 0.16f;
             Color ic = luminance(c) > 0.7f && c.a > 0.5f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
             if (!b->interactable) ic.a = 0.55f;
-            drawIcon(dl, b->sprite, {r.min.x + padX, r.min.y + padY}, {r.max.x - padX, r.max.y - padY},
-                     col(ic));
+            // A button with a label keeps its icon in a square at its left end, clear of the text.
+            bool labelled = false;
+            for (const Object* ch : b->object().children())
+                if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty())
+                    labelled = true;
+            float h = r.max.y - r.min.y, pad = h * 0.18f;
+            ImVec2 mn{r.min.x + pad, r.min.y + pad}, mx{r.min.x + h - pad, r.max.y - pad};
+            if (!labelled) {
+                float padX = (r.max.x - r.min.x) * 0.16f;
+                mn = {r.min.x + padX, r.min.y + h * 0.16f};
+                mx = {r.max.x - padX, r.max.y - h * 0.16f};
+            }
+            drawIcon(dl, b->sprite, mn, mx, col(ic));
         }
     } else if (auto* sl = dynamic_cast<Slider*>(&w)) {
         float h = r.max.y - r.min.y, knob = h * 0.5f;
