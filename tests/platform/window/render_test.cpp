@@ -37,7 +37,7 @@ struct GlLeakScope {};
 namespace {
 
 struct View : ::testing::Test {
-    GlLeakScope leaks;
+    [[maybe_unused]] GlLeakScope leaks;
     Game game;
     OffscreenView view;
     bool open(const char* scene, int w = 1280, int h = 720) {
@@ -185,7 +185,7 @@ TEST_F(View, ColourCorrectionAndShadowsFollowTheCameraAndQuality) {
 }
 
 TEST(WindowRun, AScreenshotRunWritesThePictureOfThatMomentAndQuits) {
-    GlLeakScope leaks;
+    [[maybe_unused]] GlLeakScope leaks;
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("gb_shot_" + std::to_string(::getpid()));
     fs::create_directories(dir);
