@@ -1,11 +1,15 @@
 // platform/render/renderer.h — draws a game's scene with OpenGL 3.3 core.
 //
-// Each frame: every active MeshRenderer is gathered with its world matrix (one walk of the object tree),
-// sorted by material and shape and drawn instanced, one draw call per run; the sun's shadow map (sized to the
-// quality level) is drawn once from the main camera's view; then each active camera, in depth order, draws
-// the sky gradient, the meshes with fog, and the particles into its viewport of the scene picture (insets
-// such as a mini-map use a part of it). `present` puts the picture into the window's letterbox rectangle,
-// with the colour correction when the main camera lists "ColorCurves".
+// Each frame: every active MeshRenderer is gathered with its world matrix (one walk of the object tree; a
+// moving physics body is drawn between its last two steps), sorted by texture program, material and shape,
+// and drawn instanced, one draw call per run of what lies inside each pass's view volume. The sun's shadow
+// map (sized to the quality level: 512 … 2048) is drawn once around the main camera's view; planes receive
+// shadows but cast none. Then each active camera, in depth order, draws the meshes with fog, the sky gradient
+// where no mesh is, and the particles, into its viewport of the scene picture (insets such as a mini-map use
+// a part of it). `present` puts the picture into the window's letterbox rectangle, with the colour
+// correction when the main camera lists "ColorCurves".
+// Each TextureKind has its own shader program (and one with lamps: the four nearest), built the first time a
+// scene uses it: the software rasteriser runs every side of a branch, so one big shader would cost them all.
 // Buffers grow to the largest frame seen and are then reused: no allocation per frame in steady state.
 // Needs a current OpenGL 3.3 context for every call after construction.
 #pragma once
