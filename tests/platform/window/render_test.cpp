@@ -2,6 +2,7 @@
 // text is drawn where the label is and its red box where the camera sees it; materials honour texture
 // offsets and float properties; insets draw into their viewports; the colour correction and shadows follow
 // the camera and the quality level; a screenshot run writes the PNG of that moment.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -220,4 +221,51 @@ TEST(WindowRun, AScreenshotRunWritesThePictureOfThatMomentAndQuits) {
         }
     }
     fs::remove_all(dir);
+}
+
+namespace {
+// Records the pause notifications it gets.
+class PauseProbe : public Component {
+    GB_COMPONENT(PauseProbe)
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool p) override { pauses.push_back(p); }
+};
+}  // namespace
+
+TEST(WindowRun, LosingFocusPausesAndLetsGoOfHeldKeysRegainingItResumes) {
+    [[maybe_unused]] GlLeakScope leaks;
+    Game game;
+    game.loadScene(gb::testing::kFixtureScene);
+    auto& probe = game.createObject("Probe").add<PauseProbe>();
+    AppOptions opt;
+    opt.width = 320, opt.height = 180;
+    opt.vsync = false;
+    opt.seconds = 0.4;
+    WindowHooks hooks;
+    int frame = 0;
+    bool heldBeforeFocusLoss = false, heldAfter = true;
+    hooks.beforeEachFrame = [&](Game& g) {
+        ++frame;
+        SDL_Event e{};
+        if (frame == 2) {
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_w;
+            SDL_PushEvent(&e);
+        }
+        if (frame == 4) {
+            heldBeforeFocusLoss = g.input().key(Key::W);
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&e);
+        }
+        if (frame == 6) heldAfter = g.input().key(Key::W);
+    };
+    int rc = runWindow(game, opt, hooks);
+    if (rc == 1 && game.log().contains("no OpenGL")) GTEST_SKIP() << "no OpenGL 3.3 context";
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(heldBeforeFocusLoss);
+    EXPECT_FALSE(heldAfter);  // nothing stays pressed across a focus loss
+    EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
 }
