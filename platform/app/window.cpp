@@ -155,6 +155,13 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Start-up steps, for the first frame's log line.
+    Uint64 t0 = SDL_GetPerformanceCounter();
+    double atStart = msSinceProcessStart();
+    auto since = [&t0] {
+        return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency();
+    };
+    double tVideo = 0, tContext = 0, tInit = 0, tScene = 0, tUi = 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log.f("window: SDL could not start its video (%s)", SDL_GetError());
         return 1;
@@ -176,7 +183,9 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
         SDL_Quit();
         return 1;
     }
+    tVideo = since();
     SDL_GLContext gl = SDL_GL_CreateContext(window);
+    tContext = since();
     if (!gl) {
         log.f("window: no OpenGL 3.3 context (%s)", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -259,7 +268,12 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             }
             if (game.quitRequested()) break;
 
+            if (firstFrame) tInit = since();
             renderer->render(game, box.pictureW, box.pictureH);
+            if (firstFrame) {
+                glFinish();
+                tScene = since();
+            }
             // Recording draws into a framebuffer of our own (a hidden window's pixels may not be kept);
             // playing draws straight into the window.
             GLuint target = 0;
@@ -281,6 +295,10 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             }
             glBindFramebuffer(GL_FRAMEBUFFER, target);
             ui->draw(game, box);
+            if (firstFrame) {
+                glFinish();
+                tUi = since();
+            }
 
             glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
             if (captureNow) {
@@ -288,27 +306,37 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
                 saveScreenshot(log, f12Name(), static_cast<int>(box.left), box.glBottom(), box.pictureW,
                                box.pictureH);
             }
-            while (nextShot < shots.size() && shots[nextShot].at <= elapsed + 1e-9) {
-                if (!saveScreenshot(log, shots[nextShot].path, static_cast<int>(box.left), box.glBottom(),
-                                    box.pictureW, box.pictureH))
-                    rc = 1;
-                ++nextShot;
+            if (target) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+                glBlitFramebuffer(0, 0, box.windowW, box.windowH, 0, 0, box.windowW, box.windowH,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
             }
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, box.windowW, box.windowH, 0, 0, box.windowW, box.windowH,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             SDL_GL_SwapWindow(window);
             if (firstFrame) {
                 firstFrame = false;
-                log.f("window: first frame %.0f ms after start (%s, %s)", msSinceProcessStart(),
-                      SDL_GetCurrentVideoDriver(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+                log.f(
+                    "window: first frame %.0f ms after start (%s, %s; %.0f ms before the window code, then "
+                    "window %.0f, OpenGL %.0f, set-up and first game frame %.0f, scene %.0f, widgets %.0f "
+                    "ms)",
+                    msSinceProcessStart(), SDL_GetCurrentVideoDriver(),
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), atStart, tVideo,
+                    tContext - tVideo, tInit - tContext, tScene - tInit, tUi - tScene);
                 SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
                 preferSilenceWithoutSoundCards();
                 if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
                     mixer.openDevice();
                 else
                     log.f("audio: no sound device (%s); the game plays silently", SDL_GetError());
+            }
+
+            // Recorded pictures come from our own framebuffer, which the swap leaves as it was.
+            if (target) glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            while (nextShot < shots.size() && shots[nextShot].at <= elapsed + 1e-9) {
+                if (!saveScreenshot(log, shots[nextShot].path, static_cast<int>(box.left), box.glBottom(),
+                                    box.pictureW, box.pictureH))
+                    rc = 1;
+                ++nextShot;
             }
 
             ++fpsFrames;
