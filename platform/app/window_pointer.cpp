@@ -60,12 +60,10 @@ void UiPointer::began(Game& game, int id, Vec2 p) {
                 open_.reset();
                 return;
             }
-        dd->expanded = false;
+        dd->expanded = false;  // a tap anywhere else closes the list and is used up
         open_.reset();
-        if (dd->canvasRect().contains(p)) {  // a tap on the open dropdown itself closes it
-            active_.push_back({id, {}, true});
-            return;
-        }
+        active_.push_back({id, {}, true});
+        return;
     }
     Control* c = controlAt(game, p);
     active_.push_back({id, Handle<Control>(c), false});

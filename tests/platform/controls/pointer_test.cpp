@@ -298,6 +298,10 @@ TEST_F(Ui, SlidersTogglesDropdownsAndFieldsWorkByTouchAndKeyboard) {
     tap({2400, 100});  // anywhere else closes the list and picks nothing
     EXPECT_FALSE(d.expanded);
     EXPECT_EQ(d.value, 2);
+    tap({1600, 1040});
+    tap({150, 850});  // on another control: only closes the list, as the list's backdrop takes the tap
+    EXPECT_FALSE(d.expanded);
+    EXPECT_FALSE(t.isOn);
 
     tap({1600, 640});
     EXPECT_TRUE(f.focused);
