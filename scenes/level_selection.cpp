@@ -42,10 +42,14 @@ void buildLevelSelection(Game& g) {
                                      RectLayout::centered({x, y}, {grid.tile, grid.tile}),
                                      std::to_string(i + 1), style::kSecondary, "", 84);
         b.cornerRadius = 34;
-        // The lock covers the tile, number and all, with the padlock drawn on it.
-        Image& lock = ui::image(b.object(), "Lock", RectLayout::stretch(), Color::hex(0x5b6270));
-        lock.cornerRadius = b.cornerRadius;
-        ui::image(lock.object(), "Icon", RectLayout::centered({0, 0}, {grid.tile * 0.55f, grid.tile * 0.55f}),
+        // The number sits in the tile's upper half and the padlock under it, so both read at a glance.
+        if (Object* label = b.object().child(0))
+            if (Text* t = label->get<Text>()) {
+                t->rect = RectLayout::centered({0, grid.tile * 0.17f}, {grid.tile, grid.tile * 0.5f});
+                t->fontSize = grid.tile * 0.36f;
+            }
+        ui::image(b.object(), "Lock",
+                  RectLayout::centered({0, -grid.tile * 0.22f}, {grid.tile * 0.36f, grid.tile * 0.36f}),
                   Color::white(), "lock");
         b.onClick.push_back(bind(screen, "SelectLevel", i));
     }
