@@ -5,6 +5,7 @@
 // never appear here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     virtual void finish() = 0;
     // The player closed the advert early (a rewarded video pays nothing).
     virtual void close() = 0;
+    // The player tapped the advert on screen (its call to action): the SDK reports leaving the application.
+    virtual void click() {}
+    // The player tapped banner `index` of banners(): it opens, leaves the application, and closes again.
+    virtual void clickBanner(size_t index) { (void)index; }
 };
 
 // The display of the running game's SDKs, or nullptr when no SDK was started.

@@ -195,34 +195,25 @@ Object* Game::cloneTree(const Object& src, Object* parent, CloneMap& map) {
 }
 
 Object* Game::instantiate(const Object& original, Object* parent) {
-    if (original.destroyed_) return nullptr;
-    CloneMap map;
-    bool outer = building_ == 0;
-    size_t first = all_.size();
-    ++building_;
-    Object* copy = cloneTree(original, parent, map);
-    --building_;
-    for (size_t i = first; i < all_.size(); ++i) all_[i]->remapRefs(map);
-    if (outer) {
-        for (size_t i = first; i < all_.size(); ++i) {
-            Component* c = all_[i];
-            if (!c->destroyed_ && c->object_->activeInHierarchy() && c->enabled_) activateComponent(*c);
-        }
-    }
-    return copy;
+    return copyTemplate(original, parent, nullptr);
 }
 
 Object* Game::instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent) {
+    std::pair<Vec3, Quat> pose{position, rotation};
+    return copyTemplate(original, parent, &pose);
+}
+
+Object* Game::copyTemplate(const Object& original, Object* parent, const std::pair<Vec3, Quat>* pose) {
     if (original.destroyed_) return nullptr;
     CloneMap map;
     bool outer = building_ == 0;
     size_t first = all_.size();
     ++building_;
     Object* copy = cloneTree(original, parent, map);
-    copy->setPose(position, rotation);
+    if (pose) copy->setPose(pose->first, pose->second);
     --building_;
     for (size_t i = first; i < all_.size(); ++i) all_[i]->remapRefs(map);
-    if (outer) {
+    if (outer) {  // inside a scene build, the build's own pass creates and enables them
         for (size_t i = first; i < all_.size(); ++i) {
             Component* c = all_[i];
             if (!c->destroyed_ && c->object_->activeInHierarchy() && c->enabled_) activateComponent(*c);

@@ -202,6 +202,7 @@ private:
     void destroyComponentNow(Component& c);
     void compact();
     Object* cloneTree(const Object& original, Object* parent, CloneMap& map);
+    Object* copyTemplate(const Object& original, Object* parent, const std::pair<Vec3, Quat>* pose);
     void setActiveRecursive(Object& o, bool parentActive);
     void sendContact(Object& self, Object& other, int kind, Vec3 point, Vec3 normal, float impulse);
     void* sharedSlot(std::type_index t) const;

@@ -119,7 +119,7 @@ void TweenSystem::release(uint32_t i) {
     free_.push_back(i);
 }
 
-TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
+TweenSystem::Slot TweenSystem::valueSlot(Component& owner, const ValueTween& t) {
     Slot s;
     s.owner = Handle<Component>(&owner);
     s.from = t.from;
@@ -127,25 +127,23 @@ TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
     s.duration = t.duration;
     s.delay = t.delay;
     s.ease = t.ease;
+    return s;
+}
+
+TweenId TweenSystem::value(Component& owner, const ValueTween& t) {
+    Slot s = valueSlot(owner, t);
     s.onUpdate = t.onUpdate.empty() ? Name{} : intern(t.onUpdate);
     s.onComplete = t.onComplete.empty() ? Name{} : intern(t.onComplete);
     const ClassInfo& ci = owner.classInfo();
-    if (s.onUpdate && !ci.findOp(s.onUpdate))
-        game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(s.onUpdate).c_str());
-    if (s.onComplete && !ci.findOp(s.onComplete))
-        game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(s.onComplete).c_str());
+    for (Name n : {s.onUpdate, s.onComplete})
+        if (n && !ci.findOp(n))
+            game_.log().f("tween: %s has no operation %s", ci.name().c_str(), text(n).c_str());
     return alloc(std::move(s));
 }
 
 TweenId TweenSystem::value(Component& owner, const ValueTween& t, std::function<void(float)> update,
                            std::function<void()> complete) {
-    Slot s;
-    s.owner = Handle<Component>(&owner);
-    s.from = t.from;
-    s.to = t.to;
-    s.duration = t.duration;
-    s.delay = t.delay;
-    s.ease = t.ease;
+    Slot s = valueSlot(owner, t);
     s.update = std::move(update);
     s.complete = std::move(complete);
     return alloc(std::move(s));

@@ -126,6 +126,7 @@ private:
         bool backwards = false;
         Quat base;
     };
+    static Slot valueSlot(Component& owner, const ValueTween& t);
     TweenId alloc(Slot s);
     void release(uint32_t i);
     Game& game_;
