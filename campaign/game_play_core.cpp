@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
@@ -86,6 +87,8 @@ void GamePlayScript::Start() {
     s.doublecashstatus = false;
     s.resetcar = false;
     s.inst = this;
+    registerRewardRow(g, RewardRow::DoubleCash, s.doublecashstatus, *this, &GamePlayScript::GiveDoubleCash);
+    registerRewardRow(g, RewardRow::LevelRespawn, s.resetcar, *this, &GamePlayScript::Respawncar);
     g.setTimeScale(1);
     s.lastCheckpointPosition = carStartpos;
     start(StartText());

@@ -1,5 +1,6 @@
 // GamePlayScript: the level's reward — count-up, payout, double cash through a rewarded video — and the
 // reward dispatch's two level rows.
+#include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
 #include "campaign/level_wallet.h"
@@ -84,9 +85,7 @@ void GamePlayScript::DoubleCash() {
         level_ads::mediationShowRewardedVideo(g);
     else
         return;
-    auto& s = g.shared<GamePlayShared>();
-    s.doublecashstatus = true;
-    s.resetcar = false;  // one video plays at a time: it never pays another screen's request
+    raiseRewardFlag(g, RewardRow::DoubleCash);  // sets doublecashstatus, clears every other screen's flag
 }
 
 void GamePlayScript::GiveDoubleCash() {
@@ -101,18 +100,6 @@ void GamePlayScript::GiveDoubleCash() {
                                   .onUpdate = "UpdateTotalCashText",
                                   .onComplete = {}});
     campaign::setActive(doubleCashbtn, false);
-}
-
-void serveDoubleCash(Game& game) {
-    auto& s = game.shared<GamePlayShared>();
-    s.doublecashstatus = false;
-    if (GamePlayScript* g = s.inst.live("GamePlayScript.inst.GiveDoubleCash")) g->GiveDoubleCash();
-}
-
-void serveResetCar(Game& game) {
-    auto& s = game.shared<GamePlayShared>();
-    s.resetcar = false;
-    if (GamePlayScript* g = s.inst.live("GamePlayScript.inst.Respawncar")) g->Respawncar();
 }
 
 }  // namespace gb

@@ -20,6 +20,9 @@
 //  - "GameScore" and "Best" saturate at the largest 32-bit value instead of overflowing.
 //  - A new revive countdown stops the one still running; a revive does not stop it (it runs on and then
 //    disables the revive button).
+//  - Each start registers the reward dispatch's rows 2 (`doublecashstatus` → GiveDoubleCash) and 3
+//    (`resetcar` → Respawncar) for this controller; a reward earned once the scene is gone is dropped by the
+//    dispatch. Starting a video raises its flag and clears every other screen's.
 #pragma once
 
 #include <memory>
@@ -153,11 +156,6 @@ struct GamePlayShared {
     bool doublecashstatus = false;     // a double-cash video is running (served by the reward dispatch)
     Handle<GamePlayScript> inst;       // the running level's controller
 };
-
-// The reward dispatch's rows for the level scene: each clears its flag, then calls the controller through
-// `GamePlayScript.inst`; when the level scene is gone the call does nothing (one log line).
-void serveDoubleCash(Game& game);  // `GamePlayScript.doublecashstatus` → `inst.GiveDoubleCash()`
-void serveResetCar(Game& game);    // `GamePlayScript.resetcar` → `inst.Respawncar()`
 
 // "C_Level" as the level scene reads it: 1 … 20 (absent, 0 or less: 1; above 20: 20).
 int clampedLevel(Game& game);

@@ -1,4 +1,5 @@
 // GamePlayScript: the revive and its respawn, the free reset, the driving aids, repair, lights and nitro.
+#include "ads/reward_dispatch.h"
 #include "campaign/chosen_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
@@ -18,9 +19,7 @@ void GamePlayScript::ResetCarLastPoint() {
     Game& g = game();
     if (!level_ads::mediationRewardedAvailable(g)) return;
     level_ads::mediationShowRewardedVideo(g);
-    auto& s = g.shared<GamePlayShared>();
-    s.resetcar = true;
-    s.doublecashstatus = false;  // one video plays at a time: it never pays another screen's request
+    raiseRewardFlag(g, RewardRow::LevelRespawn);  // sets resetcar, clears every other screen's flag
 }
 
 void GamePlayScript::Respawncar() {

@@ -1,38 +1,36 @@
 #include "campaign/level_ads.h"
 
+#include "ads/ad_network_script.h"
+#include "ads/mediation_manager.h"
+
 namespace gb::level_ads {
 
-StandIn& standIn(Game& game) {
-    return game.shared<StandIn>();
-}
-
 bool mediationIsAdLoad(Game& game) {
-    return standIn(game).mediationInterstitial;
+    MediationManager* m = MediationManager::live(game);
+    return m && m->IsAdLoad();
 }
 void mediationShowInterstitial(Game& game) {
-    game.log().line("ads: MediationManager.ShowInterstitial");
-    ++standIn(game).interstitials;
+    if (MediationManager* m = MediationManager::live(game)) m->ShowInterstitial();
 }
 bool mediationRewardedAvailable(Game& game) {
-    return standIn(game).mediationRewarded;
+    MediationManager* m = MediationManager::live(game);
+    return m && m->isRewardedVideoAvailable();
 }
 void mediationShowRewardedVideo(Game& game) {
-    game.log().line("ads: MediationManager.ShowRewardedVideo");
-    ++standIn(game).rewardedVideos;
+    if (MediationManager* m = MediationManager::live(game)) m->ShowRewardedVideo();
 }
 void networkShowInterstitial(Game& game) {
-    game.log().line("ads: AdNetworkScript.ShowInterstitial");
-    ++standIn(game).interstitials;
+    if (AdNetworkScript* a = AdNetworkScript::live(game)) a->ShowInterstitial();
 }
 void networkHideBannerSimple(Game& game) {
-    game.log().line("ads: AdNetworkScript.HideBannerSimple");
+    if (AdNetworkScript* a = AdNetworkScript::live(game)) a->HideBannerSimple();
 }
 bool networkCheckRewardedVideo(Game& game) {
-    return standIn(game).networkRewarded;
+    AdNetworkScript* a = AdNetworkScript::live(game);
+    return a && a->checkRewardedVideo();
 }
 void networkShowRewardBasedVideo(Game& game) {
-    game.log().line("ads: AdNetworkScript.ShowRewardBasedVideo");
-    ++standIn(game).rewardedVideos;
+    if (AdNetworkScript* a = AdNetworkScript::live(game)) a->ShowRewardBasedVideo();
 }
 
 }  // namespace gb::level_ads

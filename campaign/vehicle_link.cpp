@@ -1,16 +1,16 @@
-// Until the physics and vehicle package is part of the build, the body, controller, aids and camera state
-// the level scene asks for is kept here, per object, with the same meaning the package gives it.
+// The body goes to the object's RigidBody. Until the vehicle package is part of the build, the controller's
+// repair request, the aids and the camera mode are kept here, with the same meaning the package gives them.
 #include "campaign/vehicle_link.h"
 
 #include <map>
 #include <utility>
 
+#include "platform/physics/rigid_body.h"
+
 namespace gb::vehicle_link {
 
 namespace {
 struct BodyState {
-    bool kinematic = false;
-    Vec3 velocity;
     bool repair = false;
 };
 struct LinkState {
@@ -32,23 +32,18 @@ const BodyState* findBody(const Object& o) {
 }  // namespace
 
 bool isKinematic(const Object& v) {
-    const BodyState* b = findBody(v);
-    return b && b->kinematic;
+    const RigidBody* b = v.get<RigidBody>();
+    return b && b->isKinematic();
 }
 void setKinematic(Object& v, bool on) {
-    body(v).kinematic = on;
+    if (RigidBody* b = v.get<RigidBody>()) b->setKinematic(on);
 }
 Vec3 velocity(const Object& v) {
-    const BodyState* b = findBody(v);
-    return b ? b->velocity : Vec3{};
+    const RigidBody* b = v.get<RigidBody>();
+    return b ? b->velocity() : Vec3{};
 }
 void setVelocity(Object& v, Vec3 vel) {
-    body(v).velocity = vel;
-}
-void addLocalAcceleration(Object& v, Vec3 a) {
-    BodyState& b = body(v);
-    if (b.kinematic || !v.activeInHierarchy()) return;
-    b.velocity += v.rotation() * a * v.game().time().fixedDeltaTime;
+    if (RigidBody* b = v.get<RigidBody>()) b->setVelocity(vel);
 }
 void requestRepair(Object& car) {
     body(car).repair = true;

@@ -17,9 +17,6 @@ void setKinematic(Object& vehicle, bool on);
 Vec3 velocity(const Object& vehicle);  // m/s, world
 // Setting zero also stops the spin (a respawn or a reset leaves the body at rest).
 void setVelocity(Object& vehicle, Vec3 v);
-// Adds an acceleration (m/s², in the body's own frame) over the coming physics step; the mass does not
-// matter.
-void addLocalAcceleration(Object& vehicle, Vec3 a);
 
 // --- the vehicle controller of a car ----------------------------------------------------------------------
 // Asks the package to repair the car (it restores the damage at its next step).

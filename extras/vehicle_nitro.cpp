@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "campaign/vehicle_link.h"
 #include "platform/render/camera.h"
 
 namespace gb {
@@ -23,7 +22,7 @@ void VehicleNitro::OnEnable() {
     s.inst = this;
     nitroFinish_ = false;
     s.IsNitro = false;
-    m_rigidbody = object().ref();
+    m_rigidbody = get<RigidBody>();
 }
 
 void VehicleNitro::OnTriggerEnter(const Contact& contact) {
@@ -55,9 +54,9 @@ void VehicleNitro::FixedUpdate() {
     const bool on = game().shared<VehicleNitroShared>().IsNitro;
     const float dt = game().time().deltaTime;
     if (mode == Mode::Acceleration && on) {
-        if (Object* body = m_rigidbody.get(); body && vehicle_link::velocity(*body).length() < maxVelocity) {
+        if (RigidBody* body = m_rigidbody.get(); body && body->velocity().length() < maxVelocity) {
             game().log().line("NOSS");
-            vehicle_link::addLocalAcceleration(*body, Vec3{0, 0, 1} * value);
+            body->addForce(Vec3{0, 0, 1} * value, ForceMode::Acceleration, Space::Local);
         }
     }
     Camera* cam = Camera::main(game());

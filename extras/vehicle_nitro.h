@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/game.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/effects.h"
 
 namespace gb {
@@ -40,9 +41,9 @@ class VehicleNitro final : public Component {
     bool settling() const { return nitroFinish_; }  // `nitroFinish`: the view is returning to normal
 
 private:
-    Routine stopNos();      // a pickup: 1.5 s on, 1 s off, 2 s settling
-    Routine stopNosUp();    // a release: off and settling at once
-    ObjectRef m_rigidbody;  // the vehicle's body: this object
+    Routine stopNos();              // a pickup: 1.5 s on, 1 s off, 2 s settling
+    Routine stopNosUp();            // a release: off and settling at once
+    Handle<RigidBody> m_rigidbody;  // the vehicle's body, on the same object
     bool nitroFinish_ = false;
 };
 

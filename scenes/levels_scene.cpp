@@ -8,6 +8,7 @@
 // and the car's cameras, the checkpoint effect, the explosion template, the level's sounds and the canvas.
 #include <algorithm>
 
+#include "ads/ad_managers.h"
 #include "campaign/chosen_vehicle.h"
 #include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
@@ -52,6 +53,7 @@ Object& sound(Game& g, const char* name, const char* clip, bool music) {
 }  // namespace
 
 void buildLevels(Game& g) {
+    createAdManagers(g);  // first, so both managers are published before any other component is created
     LevelsData data = loadLevels(levelsDataPath(), g.log());
     const int levelCount = static_cast<int>(data.levels.size());
     const int playing = std::clamp(g.store().getInt("C_Level"), 1, std::max(1, levelCount));

@@ -8,6 +8,8 @@
 #include "campaign/robot_script.h"
 #include "extras/vehicle_nitro.h"
 #include "platform/engine/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/effects.h"
 #include "platform/render/mesh.h"
 
@@ -54,6 +56,11 @@ Object& buildCar(Game& g, int n, Vec3 spot, float yaw, const ObjectRef& flash, c
         lamp.setLocalPosition({x, 0.8f, 2.2f});
         lamp.add<Light>().kind = LightKind::Spot;
     }
+    RigidBody& body = car.add<RigidBody>();
+    body.mass = 1200;
+    BoxCollider& hull = car.add<BoxCollider>();
+    hull.size = {2.0f, 1.1f, 4.3f};
+    hull.center = {0, 0.8f, 0};
     pointScript& ps = car.add<pointScript>();
     ps.flashImage = flash;
     ps.PointEffect = effect;
@@ -147,6 +154,13 @@ Object& buildRobot(Game& g, int n, Vec3 at, float yaw) {
     burst.setActive(false);
     Animator& anim = robot.add<Animator>();
     anim.addClip({"Fold", kFoldSeconds, "flip", true, "ToCar", false});
+    RigidBody& rb = robot.add<RigidBody>();
+    rb.mass = 90;
+    rb.setFreezeRotation(true);
+    CapsuleCollider& capsule = robot.add<CapsuleCollider>();
+    capsule.radius = 0.6f;
+    capsule.height = 2.8f;
+    capsule.center = {0, 1.4f, 0};
     robot.add<RobotScript>();
     robot.setActive(false);
     return robot;
