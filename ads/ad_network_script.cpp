@@ -22,7 +22,9 @@ std::string defaultNumberText(double v) {
 
 }  // namespace
 
-AdNetworkShared::AdNetworkShared(Game& game) { (void)adsRuntime(game); }
+AdNetworkShared::AdNetworkShared(Game& game) {
+    (void)adsRuntime(game);
+}
 
 void AdNetworkScript::describe(ClassInfo& c) {
     c.op("ShowBannerSimple", &AdNetworkScript::ShowBannerSimple);
@@ -53,7 +55,9 @@ AdNetworkScript* AdNetworkScript::live(Game& game) {
     return game.shared<AdNetworkShared>().instance.live("AdNetworkScript.instance");
 }
 
-AdNetworkSdk& AdNetworkScript::sdk() { return adsRuntime(game()).network(); }
+AdNetworkSdk& AdNetworkScript::sdk() {
+    return adsRuntime(game()).network();
+}
 
 // --- lifecycle ------------------------------------------------------------------------------------------
 
@@ -103,15 +107,21 @@ void AdNetworkScript::createView(std::shared_ptr<BannerView>& view, AdSize size,
 void AdNetworkScript::ShowBannerSimple() {
     showView(game().shared<AdNetworkShared>().bannerView, &AdNetworkScript::RequestBanner);
 }
-void AdNetworkScript::HideBannerSimple() { hideView(game().shared<AdNetworkShared>().bannerView); }
+void AdNetworkScript::HideBannerSimple() {
+    hideView(game().shared<AdNetworkShared>().bannerView);
+}
 void AdNetworkScript::ShowLeftNative() {
     showView(game().shared<AdNetworkShared>().bannerViewRectangle, &AdNetworkScript::LeftNativeAd);
 }
-void AdNetworkScript::HideLeftNative() { hideView(game().shared<AdNetworkShared>().bannerViewRectangle); }
+void AdNetworkScript::HideLeftNative() {
+    hideView(game().shared<AdNetworkShared>().bannerViewRectangle);
+}
 void AdNetworkScript::ShowRightNative() {
     showView(game().shared<AdNetworkShared>().bannerViewRectangle2, &AdNetworkScript::RightNativeAd);
 }
-void AdNetworkScript::HideRightNative() { hideView(game().shared<AdNetworkShared>().bannerViewRectangle2); }
+void AdNetworkScript::HideRightNative() {
+    hideView(game().shared<AdNetworkShared>().bannerViewRectangle2);
+}
 
 void AdNetworkScript::RequestBanner() {
     createView(game().shared<AdNetworkShared>().bannerView, AdSize::banner(), AdPosition::TopLeft);
@@ -127,7 +137,9 @@ void AdNetworkScript::RightNativeAd() {
 
 // --- interstitials and rewarded videos ------------------------------------------------------------------
 
-bool AdNetworkScript::IsAdLoaded() { return interstitial && interstitial->isLoaded(); }
+bool AdNetworkScript::IsAdLoaded() {
+    return interstitial && interstitial->isLoaded();
+}
 
 void AdNetworkScript::ShowInterstitial() {
     if (!IsAdLoaded()) {
@@ -138,7 +150,9 @@ void AdNetworkScript::ShowInterstitial() {
     RequestInterstitial();  // the replacement loads while the shown one is still on screen
 }
 
-bool AdNetworkScript::checkRewardedVideo() { return rewardBasedVideo && rewardBasedVideo->isLoaded(); }
+bool AdNetworkScript::checkRewardedVideo() {
+    return rewardBasedVideo && rewardBasedVideo->isLoaded();
+}
 
 void AdNetworkScript::ShowRewardBasedVideo() {
     if (!checkRewardedVideo()) {
@@ -166,7 +180,8 @@ void AdNetworkScript::RequestCalls() {
     rewardBasedVideo->onAdStarted.add(*this, &AdNetworkScript::HandleRewardBasedVideoStarted);
     rewardBasedVideo->onAdRewarded.add(*this, &AdNetworkScript::HandleRewardBasedVideoRewarded);
     rewardBasedVideo->onAdClosed.add(*this, &AdNetworkScript::HandleRewardBasedVideoClosed);
-    rewardBasedVideo->onAdLeavingApplication.add(*this, &AdNetworkScript::HandleRewardBasedVideoLeftApplication);
+    rewardBasedVideo->onAdLeavingApplication.add(*this,
+                                                 &AdNetworkScript::HandleRewardBasedVideoLeftApplication);
     RequestRewardBasedVideo();
 }
 
@@ -222,7 +237,8 @@ void AdNetworkScript::HandleInterstitialLeftApplication(const NetworkAd&, const 
 void AdNetworkScript::HandleRewardBasedVideoLoaded(const NetworkAd&, const AdEventArgs&) {
     game().log().line("HandleRewardBasedVideoLoaded event received.");
 }
-void AdNetworkScript::HandleRewardBasedVideoFailedToLoad(const NetworkAd&, const AdFailedToLoadEventArgs& args) {
+void AdNetworkScript::HandleRewardBasedVideoFailedToLoad(const NetworkAd&,
+                                                         const AdFailedToLoadEventArgs& args) {
     game().log().line("HandleRewardBasedVideoFailedToLoad event received with message: " + args.message);
 }
 void AdNetworkScript::HandleRewardBasedVideoOpened(const NetworkAd&, const AdEventArgs&) {
@@ -232,8 +248,8 @@ void AdNetworkScript::HandleRewardBasedVideoStarted(const NetworkAd&, const AdEv
     game().log().line("HandleRewardBasedVideoStarted event received");
 }
 void AdNetworkScript::HandleRewardBasedVideoRewarded(const NetworkAd&, const AdReward& reward) {
-    game().log().line("HandleRewardBasedVideoRewarded event received for " + defaultNumberText(reward.amount) +
-                      " " + reward.type);
+    game().log().line("HandleRewardBasedVideoRewarded event received for " +
+                      defaultNumberText(reward.amount) + " " + reward.type);
     dispatchReward(game());
     RequestRewardBasedVideo();
 }

@@ -50,21 +50,21 @@ class AdNetworkScript final : public Component {
     void HideBannerSimple();  // hides the standard banner and forgets it; nothing when there is none
     void ShowLeftNative();    // as ShowBannerSimple, for the left view
     void HideLeftNative();
-    void ShowRightNative();   // as ShowBannerSimple, for the right view
+    void ShowRightNative();  // as ShowBannerSimple, for the right view
     void HideRightNative();
 
     // --- interstitials and rewarded videos --------------------------------------------------------------
-    bool IsAdLoaded();             // the current interstitial has loaded
-    void ShowInterstitial();       // shows it and at once requests its replacement; else "not ready" line
-    bool checkRewardedVideo();     // the rewarded video has loaded
-    void ShowRewardBasedVideo();   // shows it; else "Reward based video ad is not ready yet."
-    void RequestInterstitial();    // a new interstitial: handlers, then a load with a new request
-    void RequestCalls();           // takes the SDK's rewarded video, its handlers, RequestRewardBasedVideo()
+    bool IsAdLoaded();            // the current interstitial has loaded
+    void ShowInterstitial();      // shows it and at once requests its replacement; else "not ready" line
+    bool checkRewardedVideo();    // the rewarded video has loaded
+    void ShowRewardBasedVideo();  // shows it; else "Reward based video ad is not ready yet."
+    void RequestInterstitial();   // a new interstitial: handlers, then a load with a new request
+    void RequestCalls();          // takes the SDK's rewarded video, its handlers, RequestRewardBasedVideo()
     void RequestRewardBasedVideo();  // loads the rewarded video with a new request
-    void RequestBanner();          // creates the standard banner: handlers, then a load
-    void LeftNativeAd();           // creates the left view
-    void RightNativeAd();          // creates the right view
-    AdRequest createAdRequest();   // test devices, keyword, gender, birthday, not child-directed, one extra
+    void RequestBanner();            // creates the standard banner: handlers, then a load
+    void LeftNativeAd();             // creates the left view
+    void RightNativeAd();            // creates the right view
+    AdRequest createAdRequest();     // test devices, keyword, gender, birthday, not child-directed, one extra
 
     // --- SDK event handlers (each logs one line) -------------------------------------------------------
     void HandleAdLoaded(const NetworkAd& sender, const AdEventArgs& args);

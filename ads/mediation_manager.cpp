@@ -35,7 +35,9 @@ MediationManager* MediationManager::live(Game& game) {
     return game.shared<MediationShared>().instance.live("MediationManager.instance");
 }
 
-MediationSdk& MediationManager::sdk() { return adsRuntime(game()).mediation(); }
+MediationSdk& MediationManager::sdk() {
+    return adsRuntime(game()).mediation();
+}
 
 // --- lifecycle ------------------------------------------------------------------------------------------
 
@@ -57,7 +59,9 @@ void MediationManager::OnEnable() {
     });
 }
 
-void MediationManager::Start() { game().log().line("zandor-script: MediationManager Start called"); }
+void MediationManager::Start() {
+    game().log().line("zandor-script: MediationManager Start called");
+}
 
 void MediationManager::OnDestroy() {
     if (AdsRuntime* rt = game().findService<AdsRuntime>()) rt->mediation().removeHandlersOf(*this);
@@ -70,19 +74,29 @@ void MediationManager::OnApplicationPause(bool paused) {
 
 // --- operations -----------------------------------------------------------------------------------------
 
-bool MediationManager::isRewardedVideoAvailable() { return sdk().isRewardedVideoAvailable(); }
+bool MediationManager::isRewardedVideoAvailable() {
+    return sdk().isRewardedVideoAvailable();
+}
 
-void MediationManager::ShowRewardedVideo() { sdk().showRewardedVideo(); }
+void MediationManager::ShowRewardedVideo() {
+    sdk().showRewardedVideo();
+}
 
-bool MediationManager::IsAdLoad() { return sdk().isInterstitialReady(); }
+bool MediationManager::IsAdLoad() {
+    return sdk().isInterstitialReady();
+}
 
 void MediationManager::ShowInterstitial() {
     game().log().line("zandor-script: ShowInterstitialButtonClicked");
-    if (sdk().isInterstitialReady()) sdk().showInterstitial();
-    else game().log().line("zandor-script: isInterstitialReady - False");
+    if (sdk().isInterstitialReady())
+        sdk().showInterstitial();
+    else
+        game().log().line("zandor-script: isInterstitialReady - False");
 }
 
-void MediationManager::ShowBanner() { sdk().displayBanner(); }
+void MediationManager::ShowBanner() {
+    sdk().displayBanner();
+}
 
 void MediationManager::HideBanner() {
     game().log().line("Banner Hide");
@@ -102,8 +116,10 @@ void MediationManager::LoadDemandOnlyInterstitial() {
 void MediationManager::ShowDemandOnlyInterstitial() {
     game().log().line("zandor-script: ShowDemandOnlyInterstitialButtonClicked");
     const std::string& id = game().shared<MediationShared>().INTERSTITIAL_INSTANCE_ID;
-    if (sdk().isISDemandOnlyInterstitialReady(id)) sdk().showISDemandOnlyInterstitial(id);
-    else game().log().line("zandor-script: isISDemandOnlyInterstitialReady - False");
+    if (sdk().isISDemandOnlyInterstitialReady(id))
+        sdk().showISDemandOnlyInterstitial(id);
+    else
+        game().log().line("zandor-script: isISDemandOnlyInterstitialReady - False");
 }
 
 void MediationManager::EventsIntitialized() {
@@ -152,8 +168,8 @@ void MediationManager::InterstitialAdShowSucceededEvent() {
     game().log().line("zandor-script: I got InterstitialAdShowSucceededEvent");
 }
 void MediationManager::InterstitialAdShowFailedEvent(const MediationError& e) {
-    game().log().line("zandor-script: I got InterstitialAdShowFailedEvent, code :  " + std::to_string(e.code) +
-                      ", description : " + e.description);
+    game().log().line("zandor-script: I got InterstitialAdShowFailedEvent, code :  " +
+                      std::to_string(e.code) + ", description : " + e.description);
 }
 void MediationManager::InterstitialAdClickedEvent() {
     game().log().line("zandor-script: I got InterstitialAdClickedEvent");
@@ -167,6 +183,8 @@ void MediationManager::InterstitialAdClosedEvent() {
 void MediationManager::InterstitialAdRewardedEvent() {
     game().log().line("zandor-script: I got InterstitialAdRewardedEvent");
 }
-void MediationManager::RewardedVideoAdRewardedEvent(const MediationPlacement&) { dispatchReward(game()); }
+void MediationManager::RewardedVideoAdRewardedEvent(const MediationPlacement&) {
+    dispatchReward(game());
+}
 
 }  // namespace gb

@@ -43,7 +43,7 @@ class MediationManager final : public Component {
     // The live manager, or nullptr with one log line.
     static MediationManager* live(Game& game);
 
-    void Awake() override;      // the first manager publishes itself; a copy destroys itself at once
+    void Awake() override;  // the first manager publishes itself; a copy destroys itself at once
     // Subscribes OnLevelFinishedLoading to the scene-loaded notification. The engine keeps a hook until
     // its component is gone, so the hook is registered once and does nothing while the manager is
     // inactive: the same as unsubscribing when it becomes inactive and subscribing again when active.
@@ -53,16 +53,16 @@ class MediationManager final : public Component {
     // Logs "zandor-script: OnApplicationPause = True|False" and tells the SDK.
     void OnApplicationPause(bool paused) override;
 
-    bool isRewardedVideoAvailable();      // asks the SDK; no log
-    void ShowRewardedVideo();             // the default placement; does not check availability (callers do)
-    bool IsAdLoad();                      // an interstitial is ready
-    void ShowInterstitial();              // shows a ready interstitial, else logs that none is; loads none
-    void ShowBanner();                    // the SDK's banner (never loaded by the game)
-    void HideBanner();                    // logs "Banner Hide", then hides it
+    bool isRewardedVideoAvailable();  // asks the SDK; no log
+    void ShowRewardedVideo();         // the default placement; does not check availability (callers do)
+    bool IsAdLoad();                  // an interstitial is ready
+    void ShowInterstitial();          // shows a ready interstitial, else logs that none is; loads none
+    void ShowBanner();                // the SDK's banner (never loaded by the game)
+    void HideBanner();                // logs "Banner Hide", then hides it
     void LoadInterstitialButtonClicked();
-    void LoadDemandOnlyInterstitial();    // instance INTERSTITIAL_INSTANCE_ID
+    void LoadDemandOnlyInterstitial();  // instance INTERSTITIAL_INSTANCE_ID
     void ShowDemandOnlyInterstitial();
-    void EventsIntitialized();            // the SDK start-up sequence, handlers included
+    void EventsIntitialized();  // the SDK start-up sequence, handlers included
     void OnLevelFinishedLoading(const std::string& scene, SceneLoadMode mode);  // start-up, then two lines
 
     // --- SDK event handlers, registered in this order ------------------------------------------------

@@ -14,18 +14,18 @@ namespace gb {
 enum class AdCorner { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
 
 struct AdBannerView {
-    std::string network;          // "network" or "mediation" (which SDK shows it)
+    std::string network;           // "network" or "mediation" (which SDK shows it)
     int width = 320, height = 50;  // in phone points (the window scales them to the canvas)
     AdCorner corner = AdCorner::TopLeft;
-    std::string label;            // the advertiser line the card shows
+    std::string label;  // the advertiser line the card shows
 };
 
 struct AdFullScreenView {
     enum class Kind { None, Interstitial, RewardedVideo, Splash } kind = Kind::None;
     std::string network;
-    double elapsed = 0;   // real seconds it has been on screen
-    double length = 0;    // real seconds until it has played to its end (videos) or may close by itself
-    bool closable = true; // the close button shows
+    double elapsed = 0;    // real seconds it has been on screen
+    double length = 0;     // real seconds until it has played to its end (videos) or may close by itself
+    bool closable = true;  // the close button shows
     std::string label;
 };
 

@@ -28,10 +28,14 @@ public:
     std::optional<AdFailure> settle(const AdKindSettings& k, const AdFailures& f, Random& random) {
         active_ = false;
         switch (k.supply) {
-            case AdSupply::Ready: return std::nullopt;
-            case AdSupply::None: return f.noFill;
-            case AdSupply::Fail: return f.error;
-            case AdSupply::Settings: break;
+            case AdSupply::Ready:
+                return std::nullopt;
+            case AdSupply::None:
+                return f.noFill;
+            case AdSupply::Fail:
+                return f.error;
+            case AdSupply::Settings:
+                break;
         }
         if (k.fill >= 1 || random.value() < k.fill) return std::nullopt;
         return f.noFill;

@@ -28,8 +28,10 @@ void NetworkAd::startLoad(const AdRequest& request, const std::string& adUnit) {
     state_ = AdLoadState::Loading;
     forced_.reset();
     const AdFailures& f = sdk_.rt_.settings().network.failures;
-    if (!sdk_.initialized_) forced_ = f.notInitialised;
-    else if (adUnit.empty()) forced_ = f.invalidRequest;
+    if (!sdk_.initialized_)
+        forced_ = f.notInitialised;
+    else if (adUnit.empty())
+        forced_ = f.invalidRequest;
     AdKindSettings k = sdk_.kind(format_);
     if (forced_) k.latency = 0;
     load_.begin(sdk_.rt_.now(), k);
@@ -47,7 +49,9 @@ void NetworkAd::settle(double now) {
         post([](NetworkAd& a) { a.onAdLoaded.raise(a, AdEventArgs{}); });
     } else {
         state_ = AdLoadState::Failed;
-        post([msg = failure->message](NetworkAd& a) { a.onAdFailedToLoad.raise(a, AdFailedToLoadEventArgs{msg}); });
+        post([msg = failure->message](NetworkAd& a) {
+            a.onAdFailedToLoad.raise(a, AdFailedToLoadEventArgs{msg});
+        });
     }
 }
 
@@ -67,7 +71,9 @@ bool NetworkAd::present(AdFullScreenView::Kind kind, double length) {
     p.view.label = label();
     std::shared_ptr<NetworkAd> self = shared_from_this();  // kept while on screen
     p.ended = [self](bool watched) { self->ended(watched); };
-    p.clicked = [self] { self->post([](NetworkAd& a) { a.onAdLeavingApplication.raise(a, AdEventArgs{}); }); };
+    p.clicked = [self] {
+        self->post([](NetworkAd& a) { a.onAdLeavingApplication.raise(a, AdEventArgs{}); });
+    };
     if (!sdk_.rt_.screen().present(std::move(p))) {
         sdk_.rt_.game().log().line("ad network: an advert is already on screen; this one is not shown");
         return false;
@@ -87,11 +93,20 @@ void NetworkAd::removeHandlersOf(const Component& owner) {
 // --- BannerView -----------------------------------------------------------------------------------------
 
 BannerView::BannerView(AdNetworkSdk& sdk, std::string adUnit, AdSize size, AdPosition position)
-    : NetworkAd(sdk, AdFormat::Banner, adUnit), size_(size), position_(position), adUnit_(std::move(adUnit)) {}
+    : NetworkAd(sdk, AdFormat::Banner, adUnit),
+      size_(size),
+      position_(position),
+      adUnit_(std::move(adUnit)) {}
 
-void BannerView::loadAd(const AdRequest& request) { startLoad(request, adUnit_); }
-void BannerView::show() { visible_ = true; }
-void BannerView::hide() { visible_ = false; }
+void BannerView::loadAd(const AdRequest& request) {
+    startLoad(request, adUnit_);
+}
+void BannerView::show() {
+    visible_ = true;
+}
+void BannerView::hide() {
+    visible_ = false;
+}
 
 void BannerView::destroy() {
     destroyed_ = true;
@@ -112,7 +127,9 @@ void BannerView::click() {
 InterstitialAd::InterstitialAd(AdNetworkSdk& sdk, std::string adUnit)
     : NetworkAd(sdk, AdFormat::Interstitial, adUnit), adUnit_(std::move(adUnit)) {}
 
-void InterstitialAd::loadAd(const AdRequest& request) { startLoad(request, adUnit_); }
+void InterstitialAd::loadAd(const AdRequest& request) {
+    startLoad(request, adUnit_);
+}
 
 void InterstitialAd::show() {
     if (destroyed_ || !isLoaded()) {
@@ -123,7 +140,9 @@ void InterstitialAd::show() {
         post([](NetworkAd& a) { a.onAdOpening.raise(a, AdEventArgs{}); });
 }
 
-void InterstitialAd::destroy() { destroyed_ = true; }
+void InterstitialAd::destroy() {
+    destroyed_ = true;
+}
 
 void InterstitialAd::ended(bool) {
     post([](NetworkAd& a) { a.onAdClosed.raise(a, AdEventArgs{}); });
@@ -179,7 +198,8 @@ void AdNetworkSdk::initialize(const std::string& appId) {
     initialized_ = true;
 }
 
-std::shared_ptr<BannerView> AdNetworkSdk::createBannerView(std::string adUnit, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> AdNetworkSdk::createBannerView(std::string adUnit, AdSize size,
+                                                           AdPosition position) {
     auto v = std::make_shared<BannerView>(*this, std::move(adUnit), size, position);
     std::erase_if(banners_, [](const auto& w) { return w.expired(); });
     banners_.push_back(v);

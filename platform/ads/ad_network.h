@@ -120,7 +120,7 @@ public:
     AdPosition position() const { return position_; }
     bool visible() const { return visible_ && !destroyed_; }
     bool onScreen() const { return visible() && isLoaded(); }
-    void click();    // opened, left the application, closed
+    void click();  // opened, left the application, closed
 
 private:
     void ended(bool) override {}

@@ -52,10 +52,22 @@ private:
 
 class AdRequest::Builder {
 public:
-    Builder& addTestDevice(std::string id) { r_.testDevices_.push_back(std::move(id)); return *this; }
-    Builder& addKeyword(std::string word) { r_.keywords_.push_back(std::move(word)); return *this; }
-    Builder& setGender(AdGender g) { r_.gender_ = g; return *this; }
-    Builder& setBirthday(AdDate d) { r_.birthday_ = d; return *this; }
+    Builder& addTestDevice(std::string id) {
+        r_.testDevices_.push_back(std::move(id));
+        return *this;
+    }
+    Builder& addKeyword(std::string word) {
+        r_.keywords_.push_back(std::move(word));
+        return *this;
+    }
+    Builder& setGender(AdGender g) {
+        r_.gender_ = g;
+        return *this;
+    }
+    Builder& setBirthday(AdDate d) {
+        r_.birthday_ = d;
+        return *this;
+    }
     // Whether the request asks for child-directed treatment (unset until called).
     Builder& tagForChildDirectedTreatment(bool on) {
         r_.childDirected_ = on ? 1 : 0;

@@ -8,7 +8,9 @@ namespace {
 constexpr double kSlack = 1e-6;  // sixty frames of 1/60 s make one second
 }
 
-AdScreen::AdScreen(Game& game) : game_(game) { mode_ = game.config().headless ? AdEndMode::Auto : AdEndMode::Player; }
+AdScreen::AdScreen(Game& game) : game_(game) {
+    mode_ = game.config().headless ? AdEndMode::Auto : AdEndMode::Player;
+}
 
 bool AdScreen::present(AdPresentation ad) {
     if (modal_.up) return false;
@@ -47,8 +49,10 @@ void AdScreen::tick(double dt) {
     if (splash_.up) {
         splash_.elapsed += dt;
         splash_.ad.view.elapsed = splash_.elapsed;
-        if (splash_.request != EndRequest::None) end(splash_, splash_.request == EndRequest::Finish);
-        else if (splash_.elapsed + kSlack >= splash_.ad.view.length) end(splash_, true);
+        if (splash_.request != EndRequest::None)
+            end(splash_, splash_.request == EndRequest::Finish);
+        else if (splash_.elapsed + kSlack >= splash_.ad.view.length)
+            end(splash_, true);
     }
 }
 

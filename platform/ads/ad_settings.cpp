@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -24,21 +24,28 @@ public:
 
     void text(const json& obj, const std::string& path, const char* key, std::string& out) {
         if (const json* v = find(obj, key)) {
-            if (v->is_string()) out = v->get<std::string>();
-            else wrong(path, key, "a text");
+            if (v->is_string())
+                out = v->get<std::string>();
+            else
+                wrong(path, key, "a text");
         }
     }
-    void number(const json& obj, const std::string& path, const char* key, double& out, double lo, double hi) {
+    void number(const json& obj, const std::string& path, const char* key, double& out, double lo,
+                double hi) {
         if (const json* v = find(obj, key)) {
-            if (v->is_number() && std::isfinite(v->get<double>())) out = std::clamp(v->get<double>(), lo, hi);
-            else wrong(path, key, "a number");
+            if (v->is_number() && std::isfinite(v->get<double>()))
+                out = std::clamp(v->get<double>(), lo, hi);
+            else
+                wrong(path, key, "a number");
         }
     }
     void integer(const json& obj, const std::string& path, const char* key, int& out) {
         if (const json* v = find(obj, key)) {
-            if (v->is_number_integer() && v->get<long long>() >= INT32_MIN && v->get<long long>() <= INT32_MAX)
+            if (v->is_number_integer() && v->get<long long>() >= INT32_MIN &&
+                v->get<long long>() <= INT32_MAX)
                 out = v->get<int>();
-            else wrong(path, key, "an integer");
+            else
+                wrong(path, key, "an integer");
         }
     }
     // The object under `key`, or null when absent (logged when it is not an object).
@@ -57,8 +64,8 @@ private:
         return it == obj.end() ? nullptr : &*it;
     }
     void wrong(const std::string& path, const char* key, const char* what) {
-        log_.f("%s: %s%s%s is not %s; the default is kept", file_.c_str(), path.c_str(), path.empty() ? "" : ".",
-               key, what);
+        log_.f("%s: %s%s%s is not %s; the default is kept", file_.c_str(), path.c_str(),
+               path.empty() ? "" : ".", key, what);
     }
     Log& log_;
     std::string file_;
@@ -103,7 +110,8 @@ AdSettings AdSettings::load(const std::string& path, Log& log) {
     }
     json root = json::parse(in, nullptr, false, true);
     if (root.is_discarded() || !root.is_object()) {
-        log.f("%s: not a valid settings file; adverts use built-in settings and have no identifiers", file.c_str());
+        log.f("%s: not a valid settings file; adverts use built-in settings and have no identifiers",
+              file.c_str());
         return s;
     }
     Reader r(log, file);

@@ -25,9 +25,9 @@ struct AdFailure {
 
 // How one kind of advert behaves.
 struct AdKindSettings {
-    double fill = 1.0;      // chance that a load fills, 0 … 1
-    double latency = 1.0;   // real seconds from a load to its loaded / failed event (0: the next frame)
-    double length = 5.0;    // real seconds a full-screen advert plays (headless with no script it then ends)
+    double fill = 1.0;     // chance that a load fills, 0 … 1
+    double latency = 1.0;  // real seconds from a load to its loaded / failed event (0: the next frame)
+    double length = 5.0;   // real seconds a full-screen advert plays (headless with no script it then ends)
     AdSupply supply = AdSupply::Settings;
 };
 
@@ -53,7 +53,7 @@ struct AdNetworkSettings {
     AdKindSettings banner{1.0, 0.8, 0.0};
     AdKindSettings interstitial{0.9, 1.5, 5.0};
     AdKindSettings rewarded{0.9, 2.0, 15.0};
-    double rewardAmount = 1;            // what a completed rewarded video reports
+    double rewardAmount = 1;  // what a completed rewarded video reports
     std::string rewardType = "coins";
     AdFailures failures;
 };
@@ -68,12 +68,13 @@ struct MediationSettings {
     AdKindSettings rewarded{0.9, 2.0, 15.0};
     AdKindSettings demandOnly{0.9, 1.5, 5.0};
     AdKindSettings banner{1.0, 0.8, 0.0};
-    double rewardedRetry = 10;       // real seconds before the SDK loads again after a failed rewarded load
+    double rewardedRetry = 10;  // real seconds before the SDK loads again after a failed rewarded load
     std::string placement = "DefaultRewardedVideo";  // the default placement and its reward
     std::string rewardName = "Virtual Item";
     int rewardAmount = 1;
-    AdFailures failures{{509, "No fill"}, {520, "Network error"}, {501, "Invalid instance"},
-                        {508, "Init not called"}, {509, "No ads to show"}, {1036, "An advert is already showing"}};
+    AdFailures failures{{509, "No fill"},          {520, "Network error"},
+                        {501, "Invalid instance"}, {508, "Init not called"},
+                        {509, "No ads to show"},   {1036, "An advert is already showing"}};
 };
 
 struct SplashSettings {

@@ -32,7 +32,9 @@ AdsRuntime::~AdsRuntime() {
 }
 
 void AdsRuntime::setScripted(bool on) {
-    screen_.setEndMode(on ? AdEndMode::Scripted : game_.config().headless ? AdEndMode::Auto : AdEndMode::Player);
+    screen_.setEndMode(on                        ? AdEndMode::Scripted
+                       : game_.config().headless ? AdEndMode::Auto
+                                                 : AdEndMode::Player);
 }
 
 void AdsRuntime::beforeFrame(Game& game) {
@@ -45,14 +47,18 @@ void AdsRuntime::beforeFrame(Game& game) {
     for (auto& event : due) event();
 }
 
-AdsRuntime& adsRuntime(Game& game) { return game.service<AdsRuntime>(); }
+AdsRuntime& adsRuntime(Game& game) {
+    return game.service<AdsRuntime>();
+}
 
 AdDisplay* adDisplay(Game& game) {
     AdsRuntime* rt = game.findService<AdsRuntime>();
     return rt ? &rt->screen() : nullptr;
 }
 
-void setScripted(Game& game, bool scripted) { adsRuntime(game).setScripted(scripted); }
+void setScripted(Game& game, bool scripted) {
+    adsRuntime(game).setScripted(scripted);
+}
 
 bool applyAdOverrides(Game& game, std::string_view overrides) {
     return applyAdOverrides(adsRuntime(game).settings(), overrides, game.log());
@@ -75,15 +81,20 @@ std::string adsCommand(Game& game, const std::vector<std::string>& args) {
         if (kind != "interstitial" && kind != "rewarded")
             return "ads: \"" + a + "\": the kind is interstitial or rewarded";
         AdSupply s;
-        if (value == "ready") s = AdSupply::Ready;
-        else if (value == "none") s = AdSupply::None;
-        else if (value == "fail") s = AdSupply::Fail;
-        else return "ads: \"" + a + "\": the value is ready, none or fail";
+        if (value == "ready")
+            s = AdSupply::Ready;
+        else if (value == "none")
+            s = AdSupply::None;
+        else if (value == "fail")
+            s = AdSupply::Fail;
+        else
+            return "ads: \"" + a + "\": the value is ready, none or fail";
         changes.push_back({kind == "rewarded", s});
     }
     AdsRuntime& rt = adsRuntime(game);
     for (const Change& c : changes) {
-        if (network) rt.network().setSupply(c.rewarded ? AdFormat::RewardedVideo : AdFormat::Interstitial, c.supply);
+        if (network)
+            rt.network().setSupply(c.rewarded ? AdFormat::RewardedVideo : AdFormat::Interstitial, c.supply);
         else
             rt.mediation().setSupply(c.rewarded ? MediationUnit::RewardedVideo : MediationUnit::Interstitial,
                                      c.supply);
@@ -95,8 +106,10 @@ std::string adCommand(Game& game, const std::vector<std::string>& args) {
     if (args.size() != 1 || (args[0] != "finish" && args[0] != "close")) return "usage: ad finish|close";
     AdDisplay* d = adDisplay(game);
     if (!d || d->fullScreen().kind == AdFullScreenView::Kind::None) return "ad: no advert on screen";
-    if (args[0] == "finish") d->finish();
-    else d->close();
+    if (args[0] == "finish")
+        d->finish();
+    else
+        d->close();
     return "";
 }
 

@@ -11,11 +11,15 @@ void MediationSdk::post(F raise) {
     rt_.post(std::move(raise));
 }
 
-const AdFailures& MediationSdk::failures() const { return rt_.settings().mediation.failures; }
+const AdFailures& MediationSdk::failures() const {
+    return rt_.settings().mediation.failures;
+}
 
 // --- set-up ---------------------------------------------------------------------------------------------
 
-void MediationSdk::setClientSideCallbacks(bool on) { clientSide_ = on; }
+void MediationSdk::setClientSideCallbacks(bool on) {
+    clientSide_ = on;
+}
 
 void MediationSdk::validateIntegration() {
     rt_.game().log().line(
@@ -23,7 +27,9 @@ void MediationSdk::validateIntegration() {
         "present");
 }
 
-void MediationSdk::setUserId(const std::string& id) { userId_ = id; }
+void MediationSdk::setUserId(const std::string& id) {
+    userId_ = id;
+}
 
 void MediationSdk::init(const std::string& appKey) {
     init(appKey, {MediationUnit::RewardedVideo, MediationUnit::Interstitial, MediationUnit::Banner});
@@ -42,15 +48,21 @@ void MediationSdk::init(const std::string& appKey, const std::vector<MediationUn
     }
 }
 
-bool MediationSdk::initialized(MediationUnit unit) const { return units_[static_cast<int>(unit)]; }
+bool MediationSdk::initialized(MediationUnit unit) const {
+    return units_[static_cast<int>(unit)];
+}
 
-void MediationSdk::onApplicationPause(bool paused) { paused_ = paused; }
+void MediationSdk::onApplicationPause(bool paused) {
+    paused_ = paused;
+}
 
 void MediationSdk::startLoad(Slot& s, const AdKindSettings& k, MediationUnit unit, bool validRequest) {
     s.state = State::Loading;
     s.forced.reset();
-    if (!initialized(unit)) s.forced = failures().notInitialised;
-    else if (!validRequest) s.forced = failures().invalidRequest;
+    if (!initialized(unit))
+        s.forced = failures().notInitialised;
+    else if (!validRequest)
+        s.forced = failures().invalidRequest;
     AdKindSettings now = k;
     if (s.forced) now.latency = 0;
     s.load.begin(rt_.now(), now);
@@ -81,7 +93,9 @@ void MediationSdk::loadInterstitial() {
     startLoad(interstitial_, rt_.settings().mediation.interstitial, MediationUnit::Interstitial, true);
 }
 
-bool MediationSdk::isInterstitialReady() const { return interstitial_.state == State::Ready; }
+bool MediationSdk::isInterstitialReady() const {
+    return interstitial_.state == State::Ready;
+}
 
 void MediationSdk::showInterstitial() {
     if (!isInterstitialReady()) {
@@ -155,7 +169,9 @@ void MediationSdk::startRewardedLoad(double delay) {
     startLoad(rewarded_, rt_.settings().mediation.rewarded, MediationUnit::RewardedVideo, true);
 }
 
-void MediationSdk::showRewardedVideo() { showRewardedVideo(rt_.settings().mediation.placement); }
+void MediationSdk::showRewardedVideo() {
+    showRewardedVideo(rt_.settings().mediation.placement);
+}
 
 void MediationSdk::showRewardedVideo(const std::string& placement) {
     if (!rewardedAvailable_) {
@@ -169,8 +185,11 @@ void MediationSdk::showRewardedVideo(const std::string& placement) {
         [this, where](bool watched) {
             if (watched) {
                 post([this] { rewardedVideoAdEnded.raise(); });
-                if (clientSide_) post([this, where] { rewardedVideoAdRewarded.raise(where); });
-                else rt_.game().log().line("mediation: reward reported to the server (client-side callbacks are off)");
+                if (clientSide_)
+                    post([this, where] { rewardedVideoAdRewarded.raise(where); });
+                else
+                    rt_.game().log().line(
+                        "mediation: reward reported to the server (client-side callbacks are off)");
             }
             post([this] { rewardedVideoAdClosed.raise(); });
             startRewardedLoad(0);
@@ -194,8 +213,12 @@ void MediationSdk::loadBanner(AdCorner position) {
     startLoad(banner_, rt_.settings().mediation.banner, MediationUnit::Banner, true);
 }
 
-void MediationSdk::displayBanner() { bannerVisible_ = true; }
-void MediationSdk::hideBanner() { bannerVisible_ = false; }
+void MediationSdk::displayBanner() {
+    bannerVisible_ = true;
+}
+void MediationSdk::hideBanner() {
+    bannerVisible_ = false;
+}
 
 void MediationSdk::destroyBanner() {
     banner_.load.cancel();
@@ -245,12 +268,15 @@ void MediationSdk::setSupply(MediationUnit unit, AdSupply supply) {
     if (unit == MediationUnit::Interstitial) {
         s.interstitial.supply = supply;
         interstitial_.load.hurry(now);
-        if (supply != AdSupply::Ready && interstitial_.state == State::Ready) interstitial_.state = State::Idle;
+        if (supply != AdSupply::Ready && interstitial_.state == State::Ready)
+            interstitial_.state = State::Idle;
     } else if (unit == MediationUnit::RewardedVideo) {
         s.rewarded.supply = supply;
         rewarded_.load.hurry(now);
-        if (supply == AdSupply::Ready) startRewardedLoad(0);
-        else setAvailable(false);
+        if (supply == AdSupply::Ready)
+            startRewardedLoad(0);
+        else
+            setAvailable(false);
     } else {
         s.banner.supply = supply;
         banner_.load.hurry(now);
@@ -260,7 +286,8 @@ void MediationSdk::setSupply(MediationUnit unit, AdSupply supply) {
 void MediationSdk::tick(double now) {
     const MediationSettings& s = rt_.settings().mediation;
     auto settle = [&](Slot& slot, const AdKindSettings& k) {
-        std::optional<AdFailure> f = slot.forced ? slot.forced : slot.load.settle(k, failures(), rt_.random());
+        std::optional<AdFailure> f =
+            slot.forced ? slot.forced : slot.load.settle(k, failures(), rt_.random());
         slot.load.cancel();
         slot.forced.reset();
         slot.state = f ? State::Idle : State::Ready;
@@ -269,23 +296,29 @@ void MediationSdk::tick(double now) {
     if (interstitial_.load.due(now)) {
         if (auto f = settle(interstitial_, s.interstitial))
             post([this, e = error(*f)] { interstitialAdLoadFailed.raise(e); });
-        else post([this] { interstitialAdReady.raise(); });
+        else
+            post([this] { interstitialAdReady.raise(); });
     }
     for (auto& [id, slot] : demandOnly_) {
         if (!slot.load.due(now)) continue;
         if (auto f = settle(slot, s.demandOnly))
             post([this, id = id, e = error(*f)] { demandOnlyInterstitialLoadFailed.raise(id, e); });
-        else post([this, id = id] { demandOnlyInterstitialReady.raise(id); });
+        else
+            post([this, id = id] { demandOnlyInterstitialReady.raise(id); });
     }
     if (rewarded_.load.due(now)) {
-        if (settle(rewarded_, s.rewarded)) startRewardedLoad(s.rewardedRetry > 0 ? s.rewardedRetry : 1e-3);
-        else setAvailable(true);
+        if (settle(rewarded_, s.rewarded))
+            startRewardedLoad(s.rewardedRetry > 0 ? s.rewardedRetry : 1e-3);
+        else
+            setAvailable(true);
     } else if (rewardedRetryAt_ >= 0 && now + 1e-9 >= rewardedRetryAt_) {
         startRewardedLoad(0);
     }
     if (banner_.load.due(now)) {
-        if (auto f = settle(banner_, s.banner)) post([this, e = error(*f)] { bannerAdLoadFailed.raise(e); });
-        else post([this] { bannerAdLoaded.raise(); });
+        if (auto f = settle(banner_, s.banner))
+            post([this, e = error(*f)] { bannerAdLoadFailed.raise(e); });
+        else
+            post([this] { bannerAdLoaded.raise(); });
     }
 }
 

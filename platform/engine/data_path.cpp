@@ -26,8 +26,12 @@ std::string dataDir() {
 #endif
 }
 
-std::string dataPath(const std::string& file) { return dataDir() + "/" + file; }
+std::string dataPath(const std::string& file) {
+    return dataDir() + "/" + file;
+}
 
-void setDataDir(std::string dir) { overrideDir() = std::move(dir); }
+void setDataDir(std::string dir) {
+    overrideDir() = std::move(dir);
+}
 
 }  // namespace gb

@@ -1,0 +1,21 @@
+#include "core/progress_keys.h"
+
+namespace gb::keys {
+
+std::string busStatus(int n) {
+    return "Bus" + std::to_string(n) + "Status";
+}
+
+std::string vide(int n) {
+    return "Vide" + std::to_string(n);
+}
+
+std::string storeVideo(int k) {
+    return "Video" + std::to_string(k);
+}
+
+std::string camber(int n) {
+    return "camber" + std::to_string(n);
+}
+
+}  // namespace gb::keys

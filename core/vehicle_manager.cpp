@@ -1,0 +1,42 @@
+#include "core/vehicle_manager.h"
+
+#include <algorithm>
+
+#include "core/progress_keys.h"
+#include "platform/app/runner.h"
+#include "platform/store/progress_store.h"
+
+namespace gb {
+
+void VehicleManagerScript::Awake() {
+    auto& s = game().shared<VehicleManagerShared>();
+    const int count = static_cast<int>(std::min(Cars.size(), Robtos.size()));
+    if (count == 0) {
+        game().log().line("VehicleManagerScript: no vehicles listed; nothing to activate");
+        s.SelectedCar.reset();
+        s.SelectedRobot.reset();
+        return;
+    }
+    const int chosen = std::clamp(game().store().getInt(keys::kSelectedCar), 1, count);
+    const size_t index = static_cast<size_t>(chosen - 1);
+    if (Object* robot = Robtos[index].get()) robot->setActive(true);
+    s.SelectedCar = Cars[index];
+    s.SelectedRobot = Robtos[index];
+}
+
+Object* VehicleManagerScript::selectedCar(Game& game) {
+    return game.shared<VehicleManagerShared>().SelectedCar.get();
+}
+
+Object* VehicleManagerScript::selectedRobot(Game& game) {
+    return game.shared<VehicleManagerShared>().SelectedRobot.get();
+}
+
+// The runner's "@car" and "@robot": the chosen vehicle's objects in the running play scene.
+static const bool kAliases = [] {
+    RunnerExtensions::addAlias("@car", [](Game& g) { return VehicleManagerScript::selectedCar(g); });
+    RunnerExtensions::addAlias("@robot", [](Game& g) { return VehicleManagerScript::selectedRobot(g); });
+    return true;
+}();
+
+}  // namespace gb

@@ -1,0 +1,28 @@
+#include "frontend/loading_screen.h"
+
+#include "frontend/ad_calls.h"
+
+namespace gb {
+
+void LoadingScript::describe(ClassInfo& c) {
+    c.op("StartGame", &LoadingScript::StartGame);
+    c.field("sceneName", &LoadingScript::sceneName);
+    c.reading<LoadingScript>("startingGame",
+                             [](const LoadingScript& s) { return Value::of(s.loader.startingGame); });
+}
+
+void LoadingScript::Start() {
+    StartGame();
+}
+
+void LoadingScript::Update() {
+    loader.updateBar(game().time().deltaTime);
+}
+
+void LoadingScript::StartGame() {
+    ads::networkShowInterstitial(game());
+    if (!loader.startingGame) loader.target = sceneName;
+    loader.StartGame(*this);
+}
+
+}  // namespace gb

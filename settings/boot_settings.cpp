@@ -1,0 +1,12 @@
+#include "settings/boot_settings.h"
+
+#include "settings/stored_settings.h"
+
+namespace gb {
+
+void BootSettingsScript::Awake() {
+    seedMusicDefault(game().store());
+    applyStoredSettings(game());
+}
+
+}  // namespace gb

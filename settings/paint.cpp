@@ -1,0 +1,54 @@
+#include "settings/paint.h"
+
+#include "core/data_json.h"
+#include "frontend/garage_vehicles.h"
+#include "platform/engine/object.h"
+#include "platform/render/mesh.h"
+#include "platform/store/progress_store.h"
+#include "settings/stored_settings.h"
+
+namespace gb {
+
+PaintPalette loadPaintPalette(Log& log) {
+    PaintPalette p;
+    nlohmann::json doc = loadDataJson("paint.json", log);
+    auto read = [&](const char* key, std::vector<Color>& out) {
+        if (!doc.is_object() || !doc.contains(key) || !doc[key].is_array()) return;
+        for (const auto& e : doc[key]) {
+            Color c;
+            if (e.is_string() && parseHexColor(e.get<std::string>(), c)) out.push_back(c);
+        }
+    };
+    read("body", p.body);
+    read("wheels", p.wheels);
+    if (p.body.empty()) p.body = {Color::hex(0xd62828), Color::hex(0x1f6fd1), Color::hex(0xf1f1f1)};
+    if (p.wheels.empty()) p.wheels = {Color::hex(0xc0c0c0), Color::hex(0x222222)};
+    return p;
+}
+
+static void paintGroup(Object& model, const char* group, Color color) {
+    Object* g = model.find(group);
+    if (!g) return;
+    std::vector<MeshRenderer*> meshes;
+    g->getAllInChildren(meshes, true);
+    for (MeshRenderer* m : meshes) m->material().color = color;
+}
+
+void paintBody(Object& model, Color color) {
+    paintGroup(model, "Body", color);
+}
+
+void paintWheels(Object& model, Color color) {
+    paintGroup(model, "Wheels", color);
+}
+
+void applyStoredPaint(Object& model, int vehicle, const ProgressStore& store, const PaintPalette& palette) {
+    const int body = store.getInt(keys::bodyColor(vehicle), -1);
+    if (body >= 0 && static_cast<size_t>(body) < palette.body.size())
+        paintBody(model, palette.body[static_cast<size_t>(body)]);
+    const int wheels = store.getInt(keys::wheelColor(vehicle), -1);
+    if (wheels >= 0 && static_cast<size_t>(wheels) < palette.wheels.size())
+        paintWheels(model, palette.wheels[static_cast<size_t>(wheels)]);
+}
+
+}  // namespace gb

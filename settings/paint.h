@@ -1,0 +1,31 @@
+// settings/paint.h — the paint menu's palettes and painting a vehicle model with a player's choice.
+//
+// A vehicle model (scenes/vehicle_model.h) keeps its painted parts under the child "Body" and its rims
+// under "Wheels". The choice is stored per vehicle as a palette index ("BodyColor" N, "WheelColor" N); an
+// absent or out-of-range index leaves the model in its own colours.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace gb {
+
+class Log;
+class Object;
+class ProgressStore;
+
+struct PaintPalette {
+    std::vector<Color> body;
+    std::vector<Color> wheels;
+};
+
+// data/paint.json, or a small built-in palette when it cannot be read.
+PaintPalette loadPaintPalette(Log& log);
+// Colours every mesh under `model`'s "Body" (or "Wheels") child; each renderer gets its own material.
+void paintBody(Object& model, Color color);
+void paintWheels(Object& model, Color color);
+// Applies vehicle `vehicle`'s stored choice to `model`.
+void applyStoredPaint(Object& model, int vehicle, const ProgressStore& store, const PaintPalette& palette);
+
+}  // namespace gb

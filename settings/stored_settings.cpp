@@ -1,0 +1,59 @@
+#include "settings/stored_settings.h"
+
+#include <algorithm>
+
+#include "core/progress_keys.h"
+#include "platform/app/app.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game.h"
+#include "platform/store/progress_store.h"
+
+namespace gb {
+
+std::string keys::bodyColor(int vehicle) {
+    return "BodyColor" + std::to_string(vehicle);
+}
+
+std::string keys::wheelColor(int vehicle) {
+    return "WheelColor" + std::to_string(vehicle);
+}
+
+bool soundOn(const ProgressStore& store) {
+    return store.getInt(keys::kSoundActive, 1) == 1;
+}
+
+bool musicOn(const ProgressStore& store) {
+    return store.getInt(keys::kMusicActive, 1) == 1;
+}
+
+int steeringSensitivity(const ProgressStore& store) {
+    return std::clamp(store.getInt(keys::kSteerSensitivity, kDefaultSensitivity), kMinSensitivity,
+                      kMaxSensitivity);
+}
+
+ControlMode controlMode(const ProgressStore& store) {
+    return store.getInt(keys::kControlMode) == 1 ? ControlMode::Wheel : ControlMode::Buttons;
+}
+
+void seedMusicDefault(ProgressStore& store) {
+    if (!store.hasKey(keys::kMusicActive)) store.setInt(keys::kMusicActive, 1);
+}
+
+void applyStoredSettings(Game& game) {
+    const ProgressStore& store = game.store();
+    AudioMix& mix = game.service<AudioMix>();
+    mix.effects = soundOn(store) ? 1.f : 0.f;
+    mix.music = musicOn(store) ? 1.f : 0.f;
+    if (store.hasKey(keys::kQualityLevel))
+        game.setQualityLevel(std::clamp(store.getInt(keys::kQualityLevel), 0, 5));
+}
+
+// In the program, the stored settings hold in every scene, however the game was entered.
+static const bool kApplyAfterEveryLoad = [] {
+    AppHooks::add([](Game& game, const AppOptions&, std::string&) {
+        game.onSceneLoaded(nullptr, [&game](const std::string&) { applyStoredSettings(game); });
+    });
+    return true;
+}();
+
+}  // namespace gb

@@ -1,0 +1,78 @@
+// The advertising commands of the scenario runner, and the program's --ads option, as a QA script uses them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fixture_screens.h"
+#include "platform/app/app.h"
+#include "platform/app/runner.h"
+
+using namespace gb;
+using namespace gb::test;
+
+namespace {
+
+struct Scripted {
+    Game game;
+    std::ostringstream out;
+    ScenarioRunner runner{game, out};
+    explicit Scripted(std::string ads = "") {
+        AppOptions opt;
+        opt.script = "test";
+        opt.ads = std::move(ads);
+        std::string first;
+        AppHooks::run(game, opt, first);
+    }
+    int run(const std::string& text) {
+        std::istringstream in(text);
+        return runner.run(in, "test");
+    }
+};
+
+}  // namespace
+
+TEST(AdsRunnerCommands, AScriptChoosesWhichAdvertsAreReadyAndEndsThemAsThePlayerWould) {
+    Scripted s;
+    int failures = s.run(R"(
+scene AdsTest.Level
+ads network interstitial=none rewarded=none
+ads mediation interstitial=ready rewarded=ready
+frames 3
+expect value AdNetworkScript.checkRewardedVideo false
+expect value MediationManager.isRewardedVideoAvailable true
+expect banners 0
+call LevelScreen.DoubleCash
+expect ad rewarded
+step 60
+expect ad rewarded
+ad close
+frames 1
+expect ad none
+expect value LevelScreen.paid 0
+step 3
+call LevelScreen.DoubleCash
+ad finish
+frames 1
+expect value LevelScreen.paid 1
+expect log "Scene Loaded :  AdsTest.Level"
+)");
+    EXPECT_EQ(failures, 0) << s.out.str();
+}
+
+TEST(AdsRunnerCommands, AMistypedCommandOrAnEndWithNoAdvertUpIsAnError) {
+    for (const char* line : {"ads", "ads network", "ads network interstitial=maybe",
+                             "ads banner rewarded=ready", "ad", "ad finish", "ad skip"}) {
+        Scripted s;
+        EXPECT_EQ(s.run(std::string("scene AdsTest.Level\n") + line + "\n"), 1) << line;
+        EXPECT_NE(s.out.str().find("ERROR line 2"), std::string::npos) << s.out.str();
+    }
+}
+
+TEST(AdsRunnerCommands, TheAdsOptionSetsTheSdksBehaviourAndAScriptEndsAdverts) {
+    Scripted s("fill=1,mediation.rewarded.length=2,bogus=1");
+    AdsRuntime& rt = adsRuntime(s.game);
+    EXPECT_EQ(rt.settings().mediation.rewarded.length, 2);
+    EXPECT_EQ(rt.settings().network.interstitial.fill, 1);
+    EXPECT_TRUE(s.game.log().contains("--ads: \"bogus=1\" skipped"));
+    EXPECT_EQ(rt.screen().endMode(), AdEndMode::Scripted);
+}
