@@ -1,6 +1,6 @@
 #include "campaign/driven_vehicle.h"
 
-#include "campaign/chosen_vehicle.h"
+#include "core/vehicle_manager.h"
 
 namespace gb {
 
@@ -16,8 +16,8 @@ void DrivenVehicleTracker::describe(ClassInfo& c) {
 }
 
 void DrivenVehicleTracker::Update() {
-    Object* robot = selectedRobot(game());
-    Object* car = selectedCar(game());
+    Object* robot = VehicleManagerScript::selectedRobot(game());
+    Object* car = VehicleManagerScript::selectedCar(game());
     Object* now =
         robot && robot->activeInHierarchy() ? robot : (car && car->activeInHierarchy() ? car : nullptr);
     game().shared<DrivenVehicleShared>().vehicle = now;

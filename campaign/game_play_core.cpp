@@ -1,6 +1,5 @@
 // GamePlayScript: start-up, the count-in, adverts, pause and resume, and leaving the scene.
 #include <algorithm>
-#include <cmath>
 
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
@@ -56,7 +55,7 @@ void GamePlayScript::describe(ClassInfo& c) {
     c.field("Levelscash", &GamePlayScript::Levelscash);
     c.reading<GamePlayScript>("levelName", [](const GamePlayScript& g) { return Value::of(g.levelName); });
     c.reading<GamePlayScript>("startingGame",
-                              [](const GamePlayScript& g) { return Value::of(g.startingGame); });
+                              [](const GamePlayScript& g) { return Value::of(g.loader.startingGame); });
     c.reading<GamePlayScript>("runLevel", [](const GamePlayScript& g) { return Value::of(g.runLevel_); });
     c.reading<GamePlayScript>("payoutDue", [](const GamePlayScript& g) { return Value::of(g.payoutDue_); });
     c.reading<GamePlayScript>("backLight", [](const GamePlayScript& g) {
@@ -133,38 +132,12 @@ void GamePlayScript::SettingssssClicked() {
 
 void GamePlayScript::StartGame() {
     campaign::setActive(Loading, true);
-    if (startingGame) return;
-    start(LoadLevelGame(1.5f));
-    startingGame = true;
-}
-
-Routine GamePlayScript::LoadLevelGame(float waitTime) {
-    co_await seconds(waitTime);
-    start(LoadLevelAsync());
-}
-
-Routine GamePlayScript::LoadLevelAsync() {
-    co_await seconds(0.4);
-    std::shared_ptr<SceneLoad> op = game().loadSceneAsync(levelName);
-    if (op->failed) co_return;  // an unknown scene: the loading display stays (the platform logged it)
-    sceneLoadingOperation = op;
-    op->allowSceneActivation = false;
-    while (!(op->isDone && op->progress >= 0.9f)) co_await nextFrame();
+    loader.target = levelName;
+    loader.StartGame(*this);
 }
 
 void GamePlayScript::Update() {
-    if (!sceneLoadingOperation) return;
-    SceneLoad& op = *sceneLoadingOperation;
-    Image* bar = loadingBar.get();
-    float fill = bar ? bar->fillAmount : 1.f;
-    const float target = op.progress + 0.2f;
-    const float maxStep = 0.5f * game().time().deltaTime;
-    fill = std::fabs(target - fill) <= maxStep ? target : fill + (target > fill ? maxStep : -maxStep);
-    if (bar) {
-        bar->setFill(fill);
-        fill = bar->fillAmount;
-    }
-    if (fill > op.progress) op.allowSceneActivation = true;
+    loader.updateBar(game().time().deltaTime);
 }
 
 void GamePlayScript::NextClicked() {

@@ -3,8 +3,8 @@
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
-#include "campaign/level_wallet.h"
 #include "campaign/scene_refs.h"
+#include "core/wallet.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -51,11 +51,12 @@ void GamePlayScript::payReward(bool countUp) {
     payoutDue_ = false;
     const int reward = rewardOf(runLevel_, "the payout");
     if (reward < 0) return;
-    campaign::Payout p = campaign::payWithTally(game().store(), reward);
+    const int old = cash(game().store());
+    const int now = payoutWithTally(game().store(), reward);
     if (!countUp) return;
-    totalTarget_ = p.newCash;
-    game().tweens().value(*this, {.from = static_cast<float>(p.oldCash),
-                                  .to = static_cast<float>(p.newCash),
+    totalTarget_ = now;
+    game().tweens().value(*this, {.from = static_cast<float>(old),
+                                  .to = static_cast<float>(now),
                                   .duration = kCountUpSeconds,
                                   .ease = Ease::OutExpo,
                                   .onUpdate = "UpdateTotalCashText",
@@ -91,10 +92,11 @@ void GamePlayScript::DoubleCash() {
 void GamePlayScript::GiveDoubleCash() {
     const int reward = rewardOf(runLevel_, "the double cash");
     if (reward < 0) return;
-    campaign::Payout p = campaign::payWithTally(game().store(), 2LL * reward);
-    totalTarget_ = p.newCash;
-    game().tweens().value(*this, {.from = static_cast<float>(p.oldCash),
-                                  .to = static_cast<float>(p.newCash),
+    const int old = cash(game().store());
+    const int now = payoutWithTally(game().store(), saturatingAdd(reward, reward));
+    totalTarget_ = now;
+    game().tweens().value(*this, {.from = static_cast<float>(old),
+                                  .to = static_cast<float>(now),
                                   .duration = kCountUpSeconds,
                                   .ease = Ease::OutExpo,
                                   .onUpdate = "UpdateTotalCashText",

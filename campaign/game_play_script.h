@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/scene_loader.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
 #include "platform/ui/controls.h"
@@ -68,7 +69,8 @@ class GamePlayScript final : public Component {
     ObjectRef robotCam;                 // the robot's camera, deactivated at the conversion
     ObjectRef robotControls;            // the robot's on-screen controls
     ObjectRef CarControls;              // the car's on-screen controls
-    Handle<Image> loadingBar;           // the loader's progress bar (fill 0 … 1)
+    SceneLoader loader;                 // the progress-bar loader: startingGame, sceneLoadingOperation,
+                                        // loadingBar (set in the scene)
     ObjectRef Loading;                  // the loading panel, shown whenever a scene load is asked for
 
     // --- lifecycle
@@ -127,22 +129,20 @@ class GamePlayScript final : public Component {
     // Read-outs for tests and tools.
     int runLevel() const { return runLevel_; }
     const std::string& targetScene() const { return levelName; }
-    bool loadStarted() const { return startingGame; }
-    const SceneLoad* loadHandle() const { return sceneLoadingOperation.get(); }
+    bool loadStarted() const { return loader.startingGame; }
+    const SceneLoad* loadHandle() const { return loader.sceneLoadingOperation.get(); }
     bool payoutDue() const { return payoutDue_; }
 
 private:
-    Routine StartText();                              // the count-in
-    Routine CountDown();                              // the revive window, 5 s
-    Routine LoadLevelGame(float waitTime);            // the loader: waits, then LoadLevelAsync
-    Routine LoadLevelAsync();                         // the loader: 0.4 s, then the held-back load
+    Routine StartText();  // the count-in
+    Routine CountDown();  // the revive window, 5 s
+    Routine LoadLevelGame(float waitTime) { return loader.LoadLevelGame(*this, waitTime); }
+    Routine LoadLevelAsync() { return loader.LoadLevelAsync(*this); }
     void payReward(bool countUp);                     // pays the level's reward (and counts the total up)
     int rewardOf(int level, const char* what) const;  // Levelscash[level], or −1 (logged) without entry
 
-    std::string levelName;      // target of the next scene load: "VehicleSelection" or "Levels"
-    ObjectRef backLight;        // the car's "Lights" object, found at the conversion; empty until then
-    bool startingGame = false;  // the loader has started (it starts once)
-    std::shared_ptr<SceneLoad> sceneLoadingOperation;  // the held-back load; empty until it begins
+    std::string levelName;  // target of the next scene load: "VehicleSelection" or "Levels"
+    ObjectRef backLight;    // the car's "Lights" object, found at the conversion; empty until then
     RoutineId countDown_;
     int runLevel_ = 1;        // the level this run plays ("C_Level", clamped, at start)
     bool payoutDue_ = false;  // the level was completed and its reward is not paid yet

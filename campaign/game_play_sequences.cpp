@@ -2,10 +2,10 @@
 // robot's swap for the car.
 #include <algorithm>
 
-#include "campaign/chosen_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
+#include "core/vehicle_manager.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -72,7 +72,7 @@ void GamePlayScript::RobotGameFail() {
 
 void GamePlayScript::Khatam() {
     campaign::setActive(FailedImg, false);
-    freeze(selectedRobot(game()));
+    freeze(VehicleManagerScript::selectedRobot(game()));
     campaign::setActive(RobotFailPanel, true);
     invoke("ShowAds", 1.0f);
 }
@@ -85,8 +85,8 @@ void GamePlayScript::FailetoStunt() {
 
 void GamePlayScript::showFaildDial() {
     campaign::setActive(FailedImg, false);
-    freeze(selectedCar(game()));
-    freeze(selectedRobot(game()));
+    freeze(VehicleManagerScript::selectedCar(game()));
+    freeze(VehicleManagerScript::selectedRobot(game()));
     campaign::setActive(GameFailStuntPanel, true);
     campaign::setInteractable(ReviveButton, true);
     if (countDown_) stop(countDown_);  // a new window replaces the one still counting
@@ -105,8 +105,8 @@ Routine GamePlayScript::CountDown() {
 
 void GamePlayScript::ConvertToCar() {
     Game& g = game();
-    if (Object* car = selectedCar(g)) car->setActive(true);
-    if (Object* robot = selectedRobot(g)) robot->setActive(false);
+    if (Object* car = VehicleManagerScript::selectedCar(g)) car->setActive(true);
+    if (Object* robot = VehicleManagerScript::selectedRobot(g)) robot->setActive(false);
     campaign::setActive(carCam, true);
     campaign::setActive(robotCam, false);
     if (Object* lights = g.find("Lights")) {

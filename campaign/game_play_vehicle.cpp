@@ -1,10 +1,10 @@
 // GamePlayScript: the revive and its respawn, the free reset, the driving aids, repair, lights and nitro.
 #include "ads/reward_dispatch.h"
-#include "campaign/chosen_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
+#include "core/vehicle_manager.h"
 #include "extras/vehicle_nitro.h"
 
 namespace gb {
@@ -27,7 +27,7 @@ void GamePlayScript::Respawncar() {
     campaign::setInteractable(ReviveButton, true);
     campaign::setActive(Controls, true);
     campaign::setActive(GameFailStuntPanel, false);
-    Object* car = selectedCar(g);
+    Object* car = VehicleManagerScript::selectedCar(g);
     if (!car) {
         g.log().line("GamePlayScript: no car to respawn");
         return;
@@ -43,7 +43,7 @@ void GamePlayScript::Respawncar() {
 }
 
 void GamePlayScript::ResetCar() {
-    Object* car = selectedCar(game());
+    Object* car = VehicleManagerScript::selectedCar(game());
     if (!car) return;
     car->setActive(false);
     vehicle_link::setVelocity(*car, {});
@@ -63,7 +63,7 @@ void GamePlayScript::ESP() {
 }
 
 void GamePlayScript::RepairCar() {
-    if (Object* car = selectedCar(game())) vehicle_link::requestRepair(*car);
+    if (Object* car = VehicleManagerScript::selectedCar(game())) vehicle_link::requestRepair(*car);
 }
 
 void GamePlayScript::LightsStatus(bool status) {

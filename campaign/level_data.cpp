@@ -1,10 +1,11 @@
 #include "campaign/level_data.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/engine/data_path.h"
 
 namespace gb {
 
@@ -102,12 +103,7 @@ bool isRoad(PieceKind k) {
 }
 
 std::string levelsDataPath() {
-    if (const char* env = std::getenv("GEARBOLT_DATA"); env && *env) return std::string(env) + "/levels.json";
-#ifdef GEARBOLT_SOURCE_DIR
-    return std::string(GEARBOLT_SOURCE_DIR) + "/data/levels.json";
-#else
-    return "data/levels.json";
-#endif
+    return dataPath("levels.json");
 }
 
 LevelsData loadLevels(const std::string& path, Log& log) {

@@ -69,7 +69,7 @@ struct LevelsData {
     std::vector<LevelDef> levels;  // level n is entry n − 1
 };
 
-// The folder data files are read from: $GEARBOLT_DATA, else the source tree's data/.
+// The levels file in the data folder (see platform/engine/data_path.h).
 std::string levelsDataPath();
 // Reads and checks a levels file; problems are logged and left out.
 LevelsData loadLevels(const std::string& path, Log& log);

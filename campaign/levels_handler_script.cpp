@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/chosen_vehicle.h"
+#include "core/vehicle_manager.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -42,7 +42,7 @@ void LevelsHandlerScript::InitializeLevels() {
         }
     Object* markers = CarsPositions.get();
     Object* marker = markers ? markers->child(index) : nullptr;
-    if (Object* robot = selectedRobot(game()); robot && marker) {
+    if (Object* robot = VehicleManagerScript::selectedRobot(game()); robot && marker) {
         robot->setPosition(marker->position());
         robot->setRotation(marker->rotation());
     }

@@ -1,9 +1,9 @@
 #include "campaign/point_script.h"
 
-#include "campaign/chosen_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
+#include "core/vehicle_manager.h"
 
 namespace gb {
 
@@ -87,7 +87,7 @@ Routine pointScript::changecam() {
 }
 
 void pointScript::STOP_CAR() {
-    if (Object* car = selectedCar(game())) vehicle_link::setKinematic(*car, true);
+    if (Object* car = VehicleManagerScript::selectedCar(game())) vehicle_link::setKinematic(*car, true);
 }
 
 void pointScript::GameOVER() {

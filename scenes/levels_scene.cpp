@@ -9,12 +9,12 @@
 #include <algorithm>
 
 #include "ads/ad_managers.h"
-#include "campaign/chosen_vehicle.h"
 #include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_data.h"
 #include "campaign/levels_handler_script.h"
+#include "core/vehicle_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects.h"
@@ -119,7 +119,7 @@ void buildLevels(Game& g) {
     levels::VehicleObjects vehicles =
         levels::buildLevelVehicles(g, carAt, played.spotYaw, flash.ref(), pointEffect.ref(), blast.ref());
     Object& manager = g.createObject("VehicleManager");
-    VehicleManagerStandIn& vm = manager.add<VehicleManagerStandIn>();
+    VehicleManagerScript& vm = manager.add<VehicleManagerScript>();
     vm.Cars = vehicles.cars;
     vm.Robtos = vehicles.robots;
     g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();

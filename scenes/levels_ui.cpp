@@ -2,7 +2,7 @@
 
 #include "campaign/game_complete_script.h"
 #include "campaign/game_play_script.h"
-#include "campaign/panel_switch.h"
+#include "frontend/panel_switch.h"
 #include "platform/ui/builder.h"
 
 namespace gb::levels {
@@ -95,7 +95,7 @@ Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
     Object& pauseBox = *pause.find("Box");
     Button& resume =
         action(pauseBox, "ResumeButton", at({0.5f, 0.5f}, {0, 60}, {600, 160}), "RESUME", gp, "Resume", kGo);
-    resume.onClick.push_back(bind(pauseSwitch, "Hide"));
+    resume.onClick.push_back(bind(pauseSwitch, "SetActive", false));
     action(pauseBox, "PauseRestartButton", at({0.5f, 0.5f}, {-330, -180}, {560, 160}), "RESTART", gp,
            "RestartGame");
     action(pauseBox, "PauseHomeButton", at({0.5f, 0.5f}, {330, -180}, {560, 160}), "HOME", gp, "HomeClicked",
@@ -162,7 +162,7 @@ Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
                                Color::hex(0x2a3140));
     Image& bar = ui::image(barBack.object(), "loadingBar", RectLayout::stretch(), Color::hex(0x39c15b));
     bar.fillAmount = 0;
-    gp.loadingBar = &bar;
+    gp.loader.loadingBar = &bar;
     loading.object().setActive(false);
     gp.Loading = &loading.object();
 

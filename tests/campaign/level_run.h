@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ads/reward_dispatch.h"
-#include "campaign/chosen_vehicle.h"
 #include "campaign/game_play_script.h"
+#include "core/vehicle_manager.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
@@ -62,8 +62,8 @@ struct LevelRun {
     Button& button(std::string_view name) { return *obj(name).get<Button>(); }
     GamePlayScript& gp() { return *game.findObjectOfType<GamePlayScript>(); }
     GamePlayShared& shared() { return game.shared<GamePlayShared>(); }
-    Object& car() { return *selectedCar(game); }
-    Object& robot() { return *selectedRobot(game); }
+    Object& car() { return *VehicleManagerScript::selectedCar(game); }
+    Object& robot() { return *VehicleManagerScript::selectedRobot(game); }
     int pref(const char* key, int fallback = 0) { return game.store().getInt(key, fallback); }
     void setPref(const char* key, int v) { game.store().setInt(key, v); }
 
