@@ -91,6 +91,7 @@ void GamePlayScript::Start() {
     g.setTimeScale(1);
     s.lastCheckpointPosition = carStartpos;
     start(StartText());
+    startedAt_ = g.time().time;
     runLevel_ = clampedLevel(g);
     campaign::setText(levelText, "Level " + std::to_string(runLevel_));
     g.log().line("ADS");

@@ -37,6 +37,13 @@
 
 namespace gb {
 
+// How the run stands, for tools (the headless --level run, the content test).
+struct RunResult {
+    enum class Outcome { Playing, Complete, Failed } outcome = Outcome::Playing;
+    std::string reason;  // why it failed ("the car hit a bomb", ...)
+    double seconds = 0;  // game time from the scene's start to the end of the run
+};
+
 class GamePlayScript final : public Component {
     GB_COMPONENT(GamePlayScript)
     static void describe(ClassInfo& c);
@@ -128,6 +135,9 @@ class GamePlayScript final : public Component {
 
     // Read-outs for tests and tools.
     int runLevel() const { return runLevel_; }
+    const RunResult& result() const { return result_; }
+    // The contact router says why the car is about to fail (the next FailetoStunt records it).
+    void noteFailReason(std::string reason) { failReason_ = std::move(reason); }
     const std::string& targetScene() const { return levelName; }
     bool loadStarted() const { return loader.startingGame; }
     const SceneLoad* loadHandle() const { return loader.sceneLoadingOperation.get(); }
@@ -147,6 +157,10 @@ private:
     int runLevel_ = 1;        // the level this run plays ("C_Level", clamped, at start)
     bool payoutDue_ = false;  // the level was completed and its reward is not paid yet
     int totalTarget_ = 0;     // the total the last count-up of TotalCashText ends at
+    RunResult result_;
+    std::string failReason_;
+    double startedAt_ = 0;
+    void finish(RunResult::Outcome outcome, std::string reason);
 };
 
 // The shared (static) fields of GamePlayScript; they outlive the scene, and every start resets the flags.

@@ -22,8 +22,16 @@ void stopSound(const Handle<AudioSource>& s) {
 }
 }  // namespace
 
+void GamePlayScript::finish(RunResult::Outcome outcome, std::string reason) {
+    if (result_.outcome != RunResult::Outcome::Playing) return;  // the first end counts
+    result_.outcome = outcome;
+    result_.reason = std::move(reason);
+    result_.seconds = game().time().time - startedAt_;
+}
+
 void GamePlayScript::ShowGameComplete() {
     Game& g = game();
+    finish(RunResult::Outcome::Complete, "");
     campaign::setActive(CompleteImg, true);
     const int unlocked = std::clamp(g.store().getInt("T_Levels", 1), 1, kLevels);
     const int level = runLevel_;
@@ -49,6 +57,7 @@ void GamePlayScript::GameCompleteFun() {
 }
 
 void GamePlayScript::ShowGameOver() {
+    finish(RunResult::Outcome::Failed, "game over");
     stopSound(GameSound);
     playSound(completeSound);
     campaign::setActive(FailedImg, true);
@@ -66,6 +75,7 @@ void GamePlayScript::GameOverFun() {
 }
 
 void GamePlayScript::RobotGameFail() {
+    finish(RunResult::Outcome::Failed, "the robot left the track");
     campaign::setActive(FailedImg, true);
     invoke("Khatam", 1.0f);
 }
@@ -78,6 +88,8 @@ void GamePlayScript::Khatam() {
 }
 
 void GamePlayScript::FailetoStunt() {
+    finish(RunResult::Outcome::Failed, failReason_.empty() ? "the car crashed" : failReason_);
+    failReason_.clear();
     campaign::setActive(FailedImg, true);
     invoke("showFaildDial", 2.0f);
     campaign::setActive(Controls, false);

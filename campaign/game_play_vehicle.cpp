@@ -40,6 +40,7 @@ void GamePlayScript::Respawncar() {
         car->setRotation(point->rotation());
     }
     car->setActive(true);
+    if (result_.outcome == RunResult::Outcome::Failed) result_ = {};  // revived: the run goes on
 }
 
 void GamePlayScript::ResetCar() {

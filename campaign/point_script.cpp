@@ -53,7 +53,10 @@ void pointScript::OnTriggerEnter(const Contact& contact) {
         invoke("STOP_CAR", 1.0f);
     }
     if (tag == "finish" && !isfinish_) {
-        if (GamePlayScript* g = gm.live("pointScript.gm.FailetoStunt")) g->FailetoStunt();
+        if (GamePlayScript* g = gm.live("pointScript.gm.FailetoStunt")) {
+            g->noteFailReason("the car left the track");
+            g->FailetoStunt();
+        }
         isfinish_ = true;
     }
 }
@@ -64,7 +67,10 @@ void pointScript::OnCollisionEnter(const Contact& contact) {
         if (Object* copy = game().instantiate(*blast, contact.other->position(), Quat::identity()))
             copy->setActive(true);
     }
-    if (GamePlayScript* g = gm.live("pointScript.gm.FailetoStunt")) g->FailetoStunt();
+    if (GamePlayScript* g = gm.live("pointScript.gm.FailetoStunt")) {
+        g->noteFailReason("the car hit a bomb");
+        g->FailetoStunt();
+    }
     isfinish_ = true;
 }
 
