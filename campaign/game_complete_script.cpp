@@ -19,8 +19,9 @@ void GameCompleteScript::NextClicked() {
 }
 
 void GameCompleteScript::RestartClicked() {
-    game().loadScene(game().sceneName());
-    game().setTimeScale(1);
+    Game& g = game();  // outside a frame the load replaces the scene, this component included, at once
+    g.loadScene(g.sceneName());
+    g.setTimeScale(1);
 }
 
 void GameCompleteScript::HomeClicked() {
