@@ -22,10 +22,6 @@ Vec3 absScale(Vec3 s) {
 
 Collider::~Collider() = default;
 
-void Collider::describeCollider(ClassInfo& c) {
-    c.reading<Collider>("isTrigger", [](const Collider& x) { return Value::of(x.isTrigger); });
-}
-
 RigidBody* Collider::attachedBody() const {
     return object().getInParent<RigidBody>();
 }
@@ -86,6 +82,8 @@ void Collider::enterStandalone() {
     own_->setCollisionFlags(flags);
     const Pose p = worldPose();
     own_->setWorldTransform(toBt(p.position, p.rotation));
+    // Asleep: Bullet then leaves its bounds alone each step (moving it from game code updates them).
+    own_->forceActivationState(ISLAND_SLEEPING);
     RigidBody* body = attachedBody();
     entry_.kind = isTrigger ? EntryKind::Trigger : EntryKind::Static;
     entry_.object = &object();

@@ -61,7 +61,6 @@ public:
 
 protected:
     virtual physics_detail::BulletPtr<btCollisionShape> makeShape(Vec3 scale) = 0;
-    void describeCollider(ClassInfo& c);
 
 private:
     void enterStandalone();

@@ -142,12 +142,9 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
     return (layerMatrix_[clampLayer(a)] >> clampLayer(b)) & 1u;
 }
 
-int PhysicsWorld::filterGroup(const Entry&) const {
-    return 1;
-}
-int PhysicsWorld::filterMask(const Entry&) const {
-    return -1;
-}
+// Bullet's group and mask bits are left open: which pairs meet is decided by the overlap filter above
+// (layers, volumes, static pairs), and ray casts filter in their own callback.
+constexpr int kGroup = 1, kMask = -1;
 
 // --- entries --------------------------------------------------------------------------------------------
 
@@ -157,9 +154,9 @@ void PhysicsWorld::addEntry(Entry& e, btCollisionObject* co) {
     e.layer = clampLayer(e.layer);
     co->setUserPointer(&e);
     if (e.kind == EntryKind::Body)
-        world_->addRigidBody(static_cast<btRigidBody*>(co), filterGroup(e), filterMask(e));
+        world_->addRigidBody(static_cast<btRigidBody*>(co), kGroup, kMask);
     else
-        world_->addCollisionObject(co, filterGroup(e), filterMask(e));
+        world_->addCollisionObject(co, kGroup, kMask);
     live_.push_back(&e);
     impl_->byId[e.id] = &e;
 }
@@ -181,10 +178,10 @@ void PhysicsWorld::reinsertEntry(Entry& e) {
     if (e.kind == EntryKind::Body) {
         auto* rb = static_cast<btRigidBody*>(e.co);
         world_->removeRigidBody(rb);
-        world_->addRigidBody(rb, filterGroup(e), filterMask(e));
+        world_->addRigidBody(rb, kGroup, kMask);
     } else {
         world_->removeCollisionObject(e.co);
-        world_->addCollisionObject(e.co, filterGroup(e), filterMask(e));
+        world_->addCollisionObject(e.co, kGroup, kMask);
     }
 }
 
@@ -383,16 +380,17 @@ void PhysicsWorld::reportContacts() {
     if (m.events.empty()) m.events.swap(events);  // keep the buffer
 }
 
+float PhysicsWorld::interpolationAlpha() const {
+    const Time& t = game_.time();
+    const double residual = t.time - t.fixedTime - dropped_;
+    return static_cast<float>(std::clamp(residual / t.fixedDeltaTime, 0.0, 1.0));
+}
+
 void PhysicsWorld::endFrame(Game& game) {
-    const Time& t = game.time();
-    const double step = t.fixedDeltaTime;
-    double residual = t.time - t.fixedTime - dropped_;
     // Mirror the frame loop: what it could not step in a frame is dropped, never carried.
-    if (residual > step + Time::kWakeTolerance || residual < 0) {
-        dropped_ += residual;
-        residual = 0;
-    }
-    alpha_ = static_cast<float>(std::clamp(residual / step, 0.0, 1.0));
+    const Time& t = game.time();
+    const double residual = t.time - t.fixedTime - dropped_;
+    if (residual > t.fixedDeltaTime + Time::kWakeTolerance || residual < 0) dropped_ += residual;
 }
 
 void PhysicsWorld::sceneUnloaded(Game&) {
@@ -405,17 +403,75 @@ void PhysicsWorld::sceneUnloaded(Game&) {
 // --- queries --------------------------------------------------------------------------------------------
 
 namespace {
+// Bullet meets convex shapes with an iterative cast whose error grows with the shape's size (centimetres on
+// a ground box hundreds of metres long); boxes standing alone are met exactly here instead.
+bool rayBox(const btCollisionObject& co, const btBoxShape& box, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    const btTransform inv = co.getWorldTransform().inverse();
+    const btVector3 a = inv * from, b = inv * to, d = b - a;
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    btScalar tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+    int axis = -1;
+    btScalar side = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (a[i] < -h[i] || a[i] > h[i]) return false;
+            continue;
+        }
+        btScalar t1 = (-h[i] - a[i]) / d[i], t2 = (h[i] - a[i]) / d[i];
+        btScalar s = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            s = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+            side = s;
+        }
+        tmax = std::min(tmax, t2);
+    }
+    if (tmax < tmin || tmax < 0 || tmin > 1) return false;
+    if (tmin < 0 || axis < 0) {  // starts inside: met at once, facing back along the ray
+        fraction = 0;
+        normal = -(to - from).normalized();
+        return true;
+    }
+    fraction = tmin;
+    btVector3 n(0, 0, 0);
+    n[axis] = side;
+    normal = co.getWorldTransform().getBasis() * n;
+    return true;
+}
+
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
     uint32_t mask = kAllLayers;
     bool triggers = false;
     const RigidBody* ignore = nullptr;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Entry* e = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Entry* e = entryOf(co);
         if (!e || !e->id) return false;
         if (e->kind == EntryKind::Trigger && !triggers) return false;
         if (ignore && e->body == ignore) return false;
-        return (mask >> e->layer) & 1u;
+        if (!((mask >> e->layer) & 1u)) return false;
+        if (co->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            btScalar f;
+            btVector3 n;
+            if (rayBox(*co, *static_cast<const btBoxShape*>(co->getCollisionShape()), m_rayFromWorld,
+                       m_rayToWorld, f, n) &&
+                f < m_closestHitFraction) {
+                auto* self = const_cast<RayCallback*>(
+                    this);  // the callback is ours; Bullet only sees it as const here
+                self->m_closestHitFraction = f;
+                self->m_collisionObject = co;
+                self->m_hitNormalWorld = n;
+                self->m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, f);
+            }
+            return false;
+        }
+        return true;
     }
 };
 }  // namespace
@@ -456,7 +512,8 @@ Pose PhysicsWorld::renderPose(const Object& object) const {
         if (!rb || !rb->inWorld() || rb->isKinematic()) continue;
         const Pose& a = rb->previousPose();
         const Pose& b = rb->currentPose();
-        Pose p{lerp(a.position, b.position, alpha_), slerp(a.rotation, b.rotation, alpha_)};
+        const float alpha = interpolationAlpha();
+        Pose p{lerp(a.position, b.position, alpha), slerp(a.rotation, b.rotation, alpha)};
         if (o == &object) return p;
         const Quat inv = o->rotation().inverse();
         const Vec3 relPos = inv * (object.position() - o->position());

@@ -120,8 +120,9 @@ public:
     // Where to draw an object this frame: for a dynamic body (or anything below one) the pose between its
     // last two physics steps, by the share of a step accumulated since; otherwise the object's own pose.
     Pose renderPose(const Object& object) const;
-    // Share of a fixed step accumulated but not yet stepped, 0 … 1 (as of the end of the last frame).
-    float interpolationAlpha() const { return alpha_; }
+    // Share of a fixed step accumulated but not yet stepped, 0 … 1 (valid from the frame's fixed steps on:
+    // late updates, the end of the frame, drawing).
+    float interpolationAlpha() const;
 
     // Listeners run in the order added; removal is safe at any time.
     void addStepListener(PhysicsStepListener* l);
@@ -146,8 +147,6 @@ public:
     void removeEntry(physics_detail::Entry& e);                      // forgets its contacts silently
     // Out and back in without losing its id or its contacts (shape or kinematic switch).
     void reinsertEntry(physics_detail::Entry& e);
-    int filterGroup(const physics_detail::Entry& e) const;
-    int filterMask(const physics_detail::Entry& e) const;
 
 private:
     struct Impl;
@@ -163,7 +162,6 @@ private:
     uint32_t layerMatrix_[32];
     uint32_t nextId_ = 1;
     uint64_t steps_ = 0;
-    float alpha_ = 0;
     double dropped_ = 0;  // game time the frame loop dropped (more steps than a frame takes)
     std::vector<physics_detail::Entry*> live_;  // every entry in the world, in insertion order
     std::vector<Component*> pending_;           // queued bodies and colliders, in activation order

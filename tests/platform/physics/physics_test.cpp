@@ -1,6 +1,8 @@
 // Rigid bodies, volumes and queries through the real frame loop and real Bullet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -292,4 +294,80 @@ TEST(Physics, DrawingPosesLieBetweenTheLastTwoSteps) {
     Pose c = w.renderPose(child);
     EXPECT_NEAR(c.position.y, 6.f, 1e-3f);
     EXPECT_NEAR(c.position.z, p.position.z, 1e-3f);
+
+    // A frame longer than the loop steps (its time beyond eight steps is dropped) leaves no stale share.
+    g.frame(0.3);
+    g.frame(0.01);
+    EXPECT_NEAR(w.interpolationAlpha(), 0.5f, 1e-3f);
+}
+
+TEST(Physics, EveryShapeRestsOnARoadMeshAtItsOwnHeight) {
+    Game g;
+    Object& road = g.createObject("Road");
+    road.add<MeshCollider>().setPlane(200, 200);
+    Object& ramp = g.createObject("Ramp");
+    ramp.setPosition({0, 0, 40});
+    ramp.add<MeshCollider>().setWedge({6, 3, 12});  // rises 3 m over 12 m towards +Z
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> add;
+        float restY;  // the object's height when at rest on the road
+    };
+    const Case cases[] = {
+        {"box",
+         [](Object& o) {
+             o.add<BoxCollider>().size = {1, 2, 1};
+         },
+         1.f},
+        {"sphere", [](Object& o) { o.add<SphereCollider>().radius = 0.5f; }, 0.5f},
+        {"capsule",
+         [](Object& o) {
+             auto& c = o.add<CapsuleCollider>();
+             c.radius = 0.4f;
+             c.height = 1.8f;
+             c.center = {0, 0.9f, 0};
+         },
+         0.f},
+        {"cylinder",
+         [](Object& o) {
+             auto& c = o.add<CylinderCollider>();
+             c.radius = 0.5f;
+             c.height = 1.2f;
+         },
+         0.6f},
+        {"hull",
+         [](Object& o) {
+             o.add<ConvexHullCollider>().points = {{-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {0, 1, 0}};
+         },
+         0.f},
+    };
+    std::vector<Object*> bodies;
+    float x = -20;
+    for (const Case& c : cases) {
+        Object& o = g.createObject(c.name);
+        o.setPosition({x += 6, 2, 0});
+        c.add(o);
+        auto& rb = o.add<RigidBody>();
+        rb.setFreezeRotation(true);  // the capsule and the cylinder stand upright
+        bodies.push_back(&o);
+    }
+    g.run(2.5);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_NEAR(bodies[i]->position().y, cases[i].restY, 0.03f) << cases[i].name;
+
+    // The ramp's slope meets a ray from above with its own normal, halfway up at its middle.
+    RaycastHit hit;
+    ASSERT_TRUE(PhysicsWorld::of(g).raycast({0, 10, 40}, {0, -1, 0}, 20, &hit));
+    EXPECT_EQ(hit.object, &ramp);
+    EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -3 / std::sqrt(3.f * 3 + 12 * 12), 1e-3f);
+
+    // A mesh that does not hold together is refused with a log line, and the game goes on.
+    Object& broken = g.createObject("Broken");
+    auto& m = broken.add<MeshCollider>();
+    m.vertices = {{0, 0, 0}, {1, 0, 0}};
+    m.indices = {0, 1, 5};
+    g.run(0.1);
+    EXPECT_TRUE(g.log().contains("MeshCollider on Broken: index 5 is outside its 2 vertices"));
+    EXPECT_FALSE(m.inWorld());
 }
