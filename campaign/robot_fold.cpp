@@ -1,6 +1,7 @@
 #include "campaign/robot_fold.h"
 
 #include "platform/engine/animator.h"
+#include "platform/vehicle/robot_character.h"
 
 namespace gb {
 
@@ -20,6 +21,8 @@ void RobotFold::Update() {
         t = a->normalizedTime();
     else if (a->getBool(param))
         t = 1;
+    if (t > 0)
+        if (RobotCharacter* rc = get<RobotCharacter>()) rc->canControl = false;  // it stands while it folds
     if (t != folded_) pose(t);
 }
 

@@ -1,6 +1,7 @@
 // campaign/robot_fold.h — the robot folding into its car: while the robot's animator plays the fold clip,
 // each part moves, turns and scales from its robot pose to its place in the car's shape; once the fold has
-// played (its end calls RobotScript.ToCar) the parts hold the car's shape.
+// played (its end calls RobotScript.ToCar) the parts hold the car's shape. The robot stands still (its
+// controls are ignored) from the moment the fold begins.
 #pragma once
 
 #include <string>

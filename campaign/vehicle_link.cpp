@@ -1,35 +1,11 @@
-// The body goes to the object's RigidBody. Until the vehicle package is part of the build, the controller's
-// repair request, the aids and the camera mode are kept here, with the same meaning the package gives them.
 #include "campaign/vehicle_link.h"
 
-#include <map>
-#include <utility>
-
 #include "platform/physics/rigid_body.h"
+#include "platform/vehicle/vehicle_camera.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_scene_manager.h"
 
 namespace gb::vehicle_link {
-
-namespace {
-struct BodyState {
-    bool repair = false;
-};
-struct LinkState {
-    std::map<std::pair<uint32_t, uint32_t>, BodyState> bodies;
-    bool abs = true, esp = true;
-    bool cinematic = false;
-};
-std::pair<uint32_t, uint32_t> key(const Object& o) {
-    return {o.slotIndex(), o.slotGeneration()};
-}
-BodyState& body(Object& o) {
-    return o.game().shared<LinkState>().bodies[key(o)];
-}
-const BodyState* findBody(const Object& o) {
-    auto& m = o.game().shared<LinkState>().bodies;
-    auto it = m.find(key(o));
-    return it == m.end() ? nullptr : &it->second;
-}
-}  // namespace
 
 bool isKinematic(const Object& v) {
     const RigidBody* b = v.get<RigidBody>();
@@ -45,32 +21,51 @@ Vec3 velocity(const Object& v) {
 void setVelocity(Object& v, Vec3 vel) {
     if (RigidBody* b = v.get<RigidBody>()) b->setVelocity(vel);
 }
+
 void requestRepair(Object& car) {
-    body(car).repair = true;
+    if (VehicleController* c = car.get<VehicleController>()) c->repairNow = true;
 }
 bool repairRequested(const Object& car) {
-    const BodyState* b = findBody(car);
-    return b && b->repair;
+    const VehicleController* c = car.get<VehicleController>();
+    return c && c->repairNow;
 }
+
 bool absOn(Game& g) {
-    return g.shared<LinkState>().abs;
+    VehicleController* v = VehicleSceneManager::activePlayerVehicle(g);
+    return !v || v->ABS;
 }
 bool espOn(Game& g) {
-    return g.shared<LinkState>().esp;
+    VehicleController* v = VehicleSceneManager::activePlayerVehicle(g);
+    return !v || v->ESP;
 }
 bool toggleAbs(Game& g) {
-    auto& s = g.shared<LinkState>();
-    return s.abs = !s.abs;
+    VehicleController* v = VehicleSceneManager::activePlayerVehicle(g);
+    if (!v) {
+        g.log().line("ABS: no player vehicle is active");
+        return true;
+    }
+    return v->ABS = !v->ABS;
 }
 bool toggleEsp(Game& g) {
-    auto& s = g.shared<LinkState>();
-    return s.esp = !s.esp;
+    VehicleController* v = VehicleSceneManager::activePlayerVehicle(g);
+    if (!v) {
+        g.log().line("ESP: no player vehicle is active");
+        return true;
+    }
+    return v->ESP = !v->ESP;
 }
+
 void setCinematic(Game& g, bool on) {
-    g.shared<LinkState>().cinematic = on;
+    if (VehicleCamera* cam = g.findObjectOfType<VehicleCamera>()) {
+        if (on)
+            cam->SetCinematicMode();
+        else
+            cam->SetChaseMode();
+    }
 }
 bool cinematic(Game& g) {
-    return g.shared<LinkState>().cinematic;
+    VehicleCamera* cam = g.findObjectOfType<VehicleCamera>();
+    return cam && cam->mode == VehicleCamera::Cinematic;
 }
 
 }  // namespace gb::vehicle_link

@@ -1,9 +1,9 @@
 // campaign/vehicle_link.h — what the level scene asks of a vehicle's physics body, its controller, the
 // active player vehicle's driving aids and the vehicle camera.
 //
-// One narrow door to the vehicle package, so the level components read the same whichever body and camera
-// the package gives them. Every call on an object without the part asked for does nothing (reads give the
-// part's resting value: not kinematic, no velocity, aids on, chase camera).
+// One narrow door to the vehicle package (RigidBody, VehicleController, the scene's active player vehicle,
+// VehicleCamera). Every call on an object without the part asked for does nothing (reads give the part's
+// resting value: not kinematic, no velocity, aids on, chase camera).
 #pragma once
 
 #include "platform/engine/game.h"

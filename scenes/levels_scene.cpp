@@ -13,6 +13,7 @@
 #include "campaign/follow_camera.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_data.h"
+#include "campaign/level_driver.h"
 #include "campaign/levels_handler_script.h"
 #include "core/vehicle_manager.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +21,8 @@
 #include "platform/render/effects.h"
 #include "platform/render/mesh.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/controls.h"
+#include "platform/vehicle/vehicle_camera.h"
 #include "scenes/levels_track.h"
 #include "scenes/levels_ui.h"
 #include "scenes/levels_vehicles.h"
@@ -37,7 +40,6 @@ Object& camera(Game& g, const char* name, Vec3 at, bool colourCurves) {
     c.fieldOfView = 60;
     c.farClip = 2000;
     if (colourCurves) c.effects = {"ColorCurves"};
-    o.add<FollowCamera>();
     return o;
 }
 
@@ -131,10 +133,26 @@ void buildLevels(Game& g) {
     // Cameras: the robot's first; the car's is switched on at the conversion. The colour correction is
     // removed from the main camera below the top quality, so the car's camera only gets it at the top.
     Object& robotCam = camera(g, "robotCam", played.robotStart + Vec3{0, 3, -7}, true);
+    robotCam.add<FollowCamera>();
     Object& carCam = camera(g, "carCam", carAt + Vec3{0, 3, -7}, g.qualityLevel() == 5);
+    carCam.add<VehicleCamera>();  // follows the active player vehicle: the chosen car
     carCam.setActive(false);
     gp.robotCam = &robotCam;
     gp.carCam = &carCam;
+
+    // Who drives: the player through the on-screen controls and keys, or the autopilot.
+    LevelDriver& driver = g.createObject("Driver").add<LevelDriver>();
+    driver.Controls = gp.Controls;
+    auto button = [&](const char* name) { return g.findAny(name)->get<Button>(); };
+    driver.robotLeft = button("RobotLeftButton");
+    driver.robotRight = button("RobotRightButton");
+    driver.robotRun = button("RobotRunButton");
+    driver.robotJump = button("RobotJumpButton");
+    driver.left = button("LeftButton");
+    driver.right = button("RightButton");
+    driver.gas = button("AccelButton");
+    driver.brake = button("BrakeButton");
+    driver.handbrake = button("HandbrakeButton");
 
     gp.GameSound = sound(g, "GameSound", "level_music", true).get<AudioSource>();
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();

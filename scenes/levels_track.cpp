@@ -21,6 +21,30 @@ constexpr float kCurveStep = 7.5f;       // degrees per curve segment
 constexpr float kSegmentOverlap = 0.6f;  // m each curve segment reaches into the next
 constexpr float kPathSpacing = 20.0f;    // m between the autopilot's points on long pieces
 constexpr float kMarkLift = 0.6f;        // checkpoints, the spot and the finish line stand this high
+constexpr float kCurveGrip = 4.0f;       // m/s² of sideways pull the autopilot plans for in a bend
+constexpr float kWeave = 2.5f;           // m/s of autopilot speed per metre of road per metre of lane change
+constexpr float kPlannedBraking = 4.0f;  // m/s²: the autopilot's speeds fall ahead of a slower stretch
+constexpr float kFlatOut = 60.0f;        // m/s: a limit above this is no limit
+
+// Lowers the speeds ahead of every slower point, so the autopilot (which looks one point ahead) starts
+// braking early enough for a bend, a weave or a narrow bridge.
+void planBraking(std::vector<PathPoint>& line) {
+    for (size_t i = line.size(); i-- > 1;) {
+        const float next = line[i].speed;
+        if (next <= 0) continue;
+        const float d = distance(line[i].position, line[i - 1].position);
+        const float limit = std::sqrt(next * next + 2 * kPlannedBraking * d);
+        if (limit < kFlatOut && (line[i - 1].speed <= 0 || line[i - 1].speed > limit))
+            line[i - 1].speed = limit;
+    }
+}
+
+// The autopilot's speed through a bend of `radius` m: the slower of the piece's own and what the bend
+// allows, m/s.
+float bendSpeed(float radius, float own) {
+    const float allowed = std::sqrt(kCurveGrip * radius);
+    return own > 0 ? std::min(own, allowed) : allowed;
+}
 
 struct Looks {
     std::shared_ptr<Material> road = Material::make(Color::hex(0x3b3d42), TextureKind::Asphalt);
@@ -128,6 +152,11 @@ struct Builder {
         o.setTag("finish");
         volumeBox(o, {w + 2 * kFinishSide, kFinishThickness, length});
     }
+    void slowDownBefore(float speed) {
+        for (auto* line : {carRun ? &path.carPath : nullptr, robotRun ? &path.robotPath : nullptr})
+            if (line && !line->empty() && (line->back().speed <= 0 || line->back().speed > speed))
+                line->back().speed = speed;
+    }
     void pathPoint(float speed) {
         PathPoint pt{p + right() * lane, speed};
         if (carRun) path.carPath.push_back(pt);
@@ -152,7 +181,14 @@ struct Builder {
         const float w = k.width > 0 ? k.width : width;
         slab(k.value, w, p.y, yaw, p);
         finishUnder(p, k.value, w, yaw, p.y - kFinishBelow);
-        advance(k.value, k.hasLane ? k.lane : lane, k.speed);
+        const float toLane = k.hasLane ? k.lane : lane;
+        advance(k.value, toLane, weaveSpeed(k.value, toLane - lane, k.speed));
+    }
+    // A change of lane (around a bomb or an obstacle) is taken at a speed the steering can follow.
+    static float weaveSpeed(float length, float sideways, float own) {
+        if (std::fabs(sideways) < 0.5f) return own;
+        const float allowed = std::clamp(kWeave * length / std::fabs(sideways), 10.f, 30.f);
+        return own > 0 ? std::min(own, allowed) : allowed;
     }
     void curve(const TrackPiece& k) {
         const float w = k.width > 0 ? k.width : width;
@@ -160,6 +196,8 @@ struct Builder {
         const float step = k.value / n;
         const float chord = 2 * k.radius * std::sin(std::fabs(step) * kDeg2Rad / 2);
         const float fromLane = lane, toLane = k.hasLane ? k.lane : lane;
+        const float speed = bendSpeed(k.radius, k.speed);
+        slowDownBefore(speed);  // already slow where the bend begins
         for (int i = 0; i < n; ++i) {
             const float mid = yaw + step / 2;
             const Vec3 f = yawRotation(mid) * Vec3::forward();
@@ -171,7 +209,7 @@ struct Builder {
             p.y = y;
             yaw += step;
             lane = fromLane + (toLane - fromLane) * (static_cast<float>(i + 1) / n);
-            pathPoint(k.speed);
+            pathPoint(speed);
         }
         info.length += chord * n;
     }
@@ -331,6 +369,7 @@ Object& buildLevelTemplate(Game& game, const LevelDef& def, int number, Object* 
     }
     if (!spot)
         game.log().f("levels: level %d has no transformation spot; the cars wait at its start", number);
+    planBraking(path.carPath);
     // One more fail volume well below everything.
     const float margin = 60;
     Vec3 c = (b.minXZ + b.maxXZ) * 0.5f;

@@ -8,10 +8,11 @@
 #include "campaign/robot_script.h"
 #include "extras/vehicle_nitro.h"
 #include "platform/engine/animator.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/effects.h"
 #include "platform/render/mesh.h"
+#include "platform/vehicle/vehicle_builder.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_definition.h"
 
 namespace gb::levels {
 
@@ -34,33 +35,11 @@ Object& part(Game& g, Object& parent, const char* name, Primitive shape, Vec3 po
     return o;
 }
 
-Object& buildCar(Game& g, int n, Vec3 spot, float yaw, const ObjectRef& flash, const ObjectRef& effect,
-                 const ObjectRef& blast) {
-    Object& car = g.createObject("Car" + std::to_string(n));
+Object& buildCar(Game& g, int n, const VehicleDefinition& def, Vec3 spot, float yaw, const ObjectRef& flash,
+                 const ObjectRef& effect, const ObjectRef& blast) {
+    Object& car = buildVehicle(g, def, "Car" + std::to_string(n));
     car.setPose(spot, Quat::euler(0, yaw, 0));
     car.setTag("Player");
-    auto paint = Material::make(Color::hex(kPaint[n - 1]));
-    paint->smoothness = 0.7f;
-    auto glass = Material::make(Color::hex(0x1b2430));
-    auto tyre = Material::make(Color::hex(0x151515));
-    part(g, car, "Body", Primitive::Box, {0, 0.75f, 0}, {2.0f, 0.7f, 4.3f}, paint);
-    part(g, car, "Cabin", Primitive::Box, {0, 1.35f, -0.2f}, {1.7f, 0.55f, 2.1f}, glass);
-    for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 ? 0.95f : -0.95f, z = i < 2 ? 1.4f : -1.35f;
-        Object& w = part(g, car, "Wheel", Primitive::Cylinder, {x, 0.38f, z}, {0.76f, 0.3f, 0.76f}, tyre);
-        w.setLocalRotation(Quat::euler(0, 0, 90));
-    }
-    Object& lights = g.createObject("Lights", &car);
-    for (float x : {-0.7f, 0.7f}) {
-        Object& lamp = g.createObject("Lamp", &lights);
-        lamp.setLocalPosition({x, 0.8f, 2.2f});
-        lamp.add<Light>().kind = LightKind::Spot;
-    }
-    RigidBody& body = car.add<RigidBody>();
-    body.mass = 1200;
-    BoxCollider& hull = car.add<BoxCollider>();
-    hull.size = {2.0f, 1.1f, 4.3f};
-    hull.center = {0, 0.8f, 0};
     pointScript& ps = car.add<pointScript>();
     ps.flashImage = flash;
     ps.PointEffect = effect;
@@ -70,17 +49,21 @@ Object& buildCar(Game& g, int n, Vec3 spot, float yaw, const ObjectRef& flash, c
     return car;
 }
 
-// The robot: its parts stand as a robot (child 0) and fold into the car's shape; child 1 is the burst shown
-// while it transforms.
-Object& buildRobot(Game& g, int n, Vec3 at, float yaw) {
-    Object& robot = g.createObject("Robot" + std::to_string(n));
+// The robot: the package's running capsule with our looks. Child 0 holds the parts, which fold into the
+// shape of the vehicle's car; child 1 is the burst shown while it transforms.
+Object& buildLevelRobot(Game& g, int n, const VehicleDefinition& def, Vec3 at, float yaw) {
+    Object& robot = buildRobot(g, "Robot" + std::to_string(n));
     robot.setPose(at, Quat::euler(0, yaw, 0));
     robot.setTag("Player");
-    auto paint = Material::make(Color::hex(kPaint[n - 1]));
+    auto paint = Material::make(Color::hex(kPaint[(n - 1) % kVehicles]));
+    paint->smoothness = 0.6f;
     auto metal = Material::make(Color::hex(0x9aa3ad));
-    auto tyre = Material::make(Color::hex(0x151515));
+    auto dark = Material::make(Color::hex(0x1c1f24));
     Object& body = g.createObject("Body", &robot);
     RobotFold& fold = robot.add<RobotFold>();
+    const Vec3 hull = def.colliderSize, centre = def.colliderCenter;
+    const float wheelY = def.wheelRadius, half = def.track / 2;
+    const Vec3 wheel{def.wheelRadius * 2, def.wheelWidth, def.wheelRadius * 2};
     struct Shape {
         const char* name;
         Primitive shape;
@@ -89,54 +72,47 @@ Object& buildRobot(Game& g, int n, Vec3 at, float yaw) {
         const std::shared_ptr<Material>* m;
     };
     const Shape shapes[] = {
-        {"Torso",
-         Primitive::Box,
-         {0, 1.75f, 0},
-         {1.3f, 1.2f, 0.7f},
-         {0, 0.75f, 0},
-         {2.0f, 0.7f, 4.3f},
-         0,
-         &paint},
+        {"Torso", Primitive::Box, {0, 1.2f, 0}, {0.9f, 0.8f, 0.5f}, centre, hull, 0, &paint},
         {"Head",
          Primitive::Box,
-         {0, 2.6f, 0},
-         {0.6f, 0.5f, 0.55f},
-         {0, 1.35f, -0.2f},
-         {1.7f, 0.55f, 2.1f},
+         {0, 1.78f, 0},
+         {0.42f, 0.36f, 0.4f},
+         {0, centre.y + hull.y / 2 + 0.18f, -0.2f},
+         {hull.x * 0.85f, 0.36f, hull.z * 0.45f},
          0,
          &metal},
         {"ArmL",
-         Primitive::Box,
-         {-0.9f, 1.7f, 0},
-         {0.35f, 1.1f, 0.35f},
-         {-0.95f, 0.38f, 1.4f},
-         {0.76f, 0.3f, 0.76f},
+         Primitive::Cylinder,
+         {-0.62f, 1.15f, 0},
+         {0.24f, 0.8f, 0.24f},
+         {-half, wheelY, def.frontAxleZ},
+         wheel,
          90,
-         &tyre},
+         &dark},
         {"ArmR",
-         Primitive::Box,
-         {0.9f, 1.7f, 0},
-         {0.35f, 1.1f, 0.35f},
-         {0.95f, 0.38f, 1.4f},
-         {0.76f, 0.3f, 0.76f},
+         Primitive::Cylinder,
+         {0.62f, 1.15f, 0},
+         {0.24f, 0.8f, 0.24f},
+         {half, wheelY, def.frontAxleZ},
+         wheel,
          90,
-         &tyre},
+         &dark},
         {"LegL",
-         Primitive::Box,
-         {-0.35f, 0.6f, 0},
-         {0.45f, 1.2f, 0.45f},
-         {-0.95f, 0.38f, -1.35f},
-         {0.76f, 0.3f, 0.76f},
+         Primitive::Cylinder,
+         {-0.24f, 0.42f, 0},
+         {0.3f, 0.84f, 0.3f},
+         {-half, wheelY, def.rearAxleZ},
+         wheel,
          90,
-         &tyre},
+         &dark},
         {"LegR",
-         Primitive::Box,
-         {0.35f, 0.6f, 0},
-         {0.45f, 1.2f, 0.45f},
-         {0.95f, 0.38f, -1.35f},
-         {0.76f, 0.3f, 0.76f},
+         Primitive::Cylinder,
+         {0.24f, 0.42f, 0},
+         {0.3f, 0.84f, 0.3f},
+         {half, wheelY, def.rearAxleZ},
+         wheel,
          90,
-         &tyre},
+         &dark},
     };
     for (const Shape& s : shapes) {
         Object& o = part(g, body, s.name, s.shape, s.robotPos, s.robotScale, *s.m);
@@ -144,7 +120,7 @@ Object& buildRobot(Game& g, int n, Vec3 at, float yaw) {
                               s.robotScale, s.carScale});
     }
     Object& burst = g.createObject("TransformBurst", &robot);
-    burst.setLocalPosition({0, 1.2f, 0});
+    burst.setLocalPosition({0, 1.0f, 0});
     ParticleEffect& fx = burst.add<ParticleEffect>();
     fx.kind = ParticleKind::Sparks;
     fx.color = Color::hex(0x7fd3ff);
@@ -154,13 +130,6 @@ Object& buildRobot(Game& g, int n, Vec3 at, float yaw) {
     burst.setActive(false);
     Animator& anim = robot.add<Animator>();
     anim.addClip({"Fold", kFoldSeconds, "flip", true, "ToCar", false});
-    RigidBody& rb = robot.add<RigidBody>();
-    rb.mass = 90;
-    rb.setFreezeRotation(true);
-    CapsuleCollider& capsule = robot.add<CapsuleCollider>();
-    capsule.radius = 0.6f;
-    capsule.height = 2.8f;
-    capsule.center = {0, 1.4f, 0};
     robot.add<RobotScript>();
     robot.setActive(false);
     return robot;
@@ -171,12 +140,21 @@ int vehicleCount() {
     return kVehicles;
 }
 
+const VehicleDefinition& levelVehicleDefinition(Game& g, int n) {
+    static const VehicleDefinition fallback;
+    const auto& all = VehicleCatalog::of(g).vehicles();
+    if (all.empty()) return fallback;
+    return all[static_cast<size_t>(n - 1) % all.size()];
+}
+
 VehicleObjects buildLevelVehicles(Game& g, Vec3 spot, float yaw, const ObjectRef& flash,
                                   const ObjectRef& effect, const ObjectRef& blast) {
     VehicleObjects out;
     for (int n = 1; n <= kVehicles; ++n)
-        out.cars.push_back(buildCar(g, n, spot, yaw, flash, effect, blast).ref());
-    for (int n = 1; n <= kVehicles; ++n) out.robots.push_back(buildRobot(g, n, spot, yaw).ref());
+        out.cars.push_back(
+            buildCar(g, n, levelVehicleDefinition(g, n), spot, yaw, flash, effect, blast).ref());
+    for (int n = 1; n <= kVehicles; ++n)
+        out.robots.push_back(buildLevelRobot(g, n, levelVehicleDefinition(g, n), spot, yaw).ref());
     return out;
 }
 

@@ -8,6 +8,10 @@
 
 #include "platform/engine/game.h"
 
+namespace gb {
+struct VehicleDefinition;
+}
+
 namespace gb::levels {
 
 struct VehicleObjects {
@@ -17,6 +21,9 @@ struct VehicleObjects {
 
 // The number of vehicles the garage offers.
 int vehicleCount();
+// The vehicle package's definition that vehicle n (1-based, garage order) is built from: catalog entry
+// n − 1, or, while the catalog holds fewer vehicles than the garage, its entries again in turn.
+const VehicleDefinition& levelVehicleDefinition(Game& game, int n);
 
 // Builds every car at `spot` (heading `yaw`, degrees) and every robot beside it. `flashImage`,
 // `pointEffect` and `blastEffect` are handed to each car's contact router.
