@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "campaign/driven_vehicle.h"
+#include "campaign/game_play_script.h"
 #include "campaign/level_launch.h"
 #include "campaign/level_path.h"
 #include "campaign/levels_handler_script.h"
 #include "core/vehicle_manager.h"
+#include "platform/store/progress_store.h"
 #include "platform/vehicle/robot_character.h"
 #include "platform/vehicle/vehicle_autopilot.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -14,7 +16,8 @@
 namespace gb {
 
 namespace {
-constexpr float kFlatOut = 300;  // km/h: "as fast as it likes"
+constexpr float kFlatOut = 300;   // km/h: "as fast as it likes"
+constexpr double kDemoPause = 3;  // s the demo shows a won level before the next
 
 bool held(const Handle<Button>& b) {
     Button* p = b.get();
@@ -66,6 +69,16 @@ void LevelDriver::FixedUpdate() {
 
 void LevelDriver::Update() {
     if (!autopilot()) return;
+    const int demoLast = game().shared<LevelLaunchShared>().demoLastLevel;
+    if (GamePlayScript* gp = game().findObjectOfType<GamePlayScript>();
+        gp && demoLast > 0 && gp->result().outcome == RunResult::Outcome::Complete) {
+        if (wonAt_ < 0) wonAt_ = game().time().time;
+        if (game().time().time - wonAt_ >= kDemoPause && gp->runLevel() < demoLast) {
+            game().store().setInt("C_Level", gp->runLevel() + 1);
+            game().loadScene("Levels");
+        }
+        return;
+    }
     if (Object* robot = VehicleManagerScript::selectedRobot(game());
         robot && robot->activeInHierarchy() && robotTaken_.get() != robot)
         takeOver(*robot, true);

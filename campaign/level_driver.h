@@ -22,13 +22,14 @@ class LevelDriver final : public Component {
     Handle<Button> left, right, gas, brake, handbrake;
 
     void FixedUpdate() override;
-    void Update() override;  // the autopilot's set-up (a vehicle it has not taken yet)
+    void Update() override;  // the autopilot's set-up (a vehicle it has not taken yet); the demo's next level
 
     bool autopilot() const;  // --autopilot was given
 
 private:
     void takeOver(Object& vehicle, bool robot);
     ObjectRef robotTaken_, carTaken_;
+    double wonAt_ = -1;  // game time the demo's level was won
 };
 
 }  // namespace gb

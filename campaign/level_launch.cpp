@@ -23,7 +23,15 @@ std::string oneDecimal(double s) {
 }  // namespace
 
 void applyLevelOptions(Game& game, const AppOptions& opt, std::string& firstScene) {
-    game.shared<LevelLaunchShared>().autopilot = opt.autopilot;
+    auto& launch = game.shared<LevelLaunchShared>();
+    launch.autopilot = opt.autopilot;
+    if (!opt.demoDir.empty() && opt.level == 0 && opt.scene.empty()) {
+        launch.autopilot = true;
+        launch.demoLastLevel = kDemoLevels;
+        game.store().setInt(keys::kCLevel, 1);
+        firstScene = "Levels";
+        return;
+    }
     if (opt.level == 0) return;
     const int level = std::clamp(opt.level, 1, keys::kLevelCount);
     if (level != opt.level)

@@ -7,6 +7,8 @@
 //   level N failed: REASON          exit 1   (the robot or the car left the track, hit a bomb, or the time
 //                                            given by --seconds, 600 s by default, ran out)
 // `--autopilot` lets the autopilot drive the robot and then the car of the level scene.
+// `--demo DIR` (the window's recorded demo, what scripts/play runs without a display) plays the first
+// levels one after another with the autopilot, unless --level names one.
 #pragma once
 
 #include <string>
@@ -19,7 +21,10 @@ namespace gb {
 // The switches the level scene reads.
 struct LevelLaunchShared {
     bool autopilot = false;  // --autopilot: the autopilot drives the player's robot and car
+    int demoLastLevel = 0;   // the demo goes on to the next level after each one won, up to this one
 };
+
+constexpr int kDemoLevels = 3;  // levels the demo plays in a row
 
 // Applies --level, --vehicle and --autopilot: the keys written, the first scene chosen.
 void applyLevelOptions(Game& game, const AppOptions& opt, std::string& firstScene);

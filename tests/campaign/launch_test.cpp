@@ -51,3 +51,23 @@ TEST(LevelLaunch, AHeadlessRunWithNobodyDrivingRunsOutOfTime) {
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.line, "level 2 failed: the time ran out after 5.0 s");
 }
+
+TEST(LevelLaunch, TheDemoPlaysTheFirstLevelsInARow) {
+    test::ensureExitScenes();
+    Game game;
+    AppOptions opt;
+    opt.demoDir = "/tmp/unused";
+    std::string first = "Boot";
+    applyLevelOptions(game, opt, first);
+    EXPECT_EQ(first, "Levels");
+    EXPECT_TRUE(game.shared<LevelLaunchShared>().autopilot);
+    game.loadScene(first);
+    std::vector<int> levels;
+    for (int frame = 0; frame < 60 * 150 && levels.size() < 4; ++frame) {
+        game.frame(1.0 / 60);
+        GamePlayScript* gp = game.findObjectOfType<GamePlayScript>();
+        if (gp && gp->started() && (levels.empty() || levels.back() != gp->runLevel()))
+            levels.push_back(gp->runLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3})) << "and it stays on the last one";
+}
