@@ -32,6 +32,7 @@ constexpr KindName kKinds[] = {
     {"bomb", PieceKind::Bomb},
     {"block", PieceKind::Block},
     {"mover", PieceKind::Mover},
+    {"hurdle", PieceKind::Hurdle},
 };
 
 // A finite number at `key`, or `fallback`; a value of the wrong type is reported.
@@ -87,7 +88,8 @@ bool parsePiece(const json& j, TrackPiece& p, const std::string& where, Log& log
     const bool lengthPiece = isRoad(p.kind) && p.kind != PieceKind::Curve;
     if ((lengthPiece && (p.value <= 0 || p.value > 1000)) ||
         (p.kind == PieceKind::Curve && (std::fabs(p.value) > 180 || p.radius < 5 || p.radius > 1000)) ||
-        (p.kind == PieceKind::Width && (p.value < 2 || p.value > 60)) || p.width < 0 || p.width > 60 ||
+        (p.kind == PieceKind::Width && (p.value < 2 || p.value > 60)) ||
+        (p.kind == PieceKind::Hurdle && (p.value < 0 || p.value > 1)) || p.width < 0 || p.width > 60 ||
         p.height < 0 || p.height > 50 || p.speed < 0 || p.period <= 0 || p.size.x <= 0 || p.size.y <= 0 ||
         p.size.z <= 0) {
         log.f("levels: %s (%s) has a value out of range; left out", where.c_str(), found->name);

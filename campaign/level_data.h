@@ -12,7 +12,8 @@
 // + right) and "speed" (the autopilot's target speed on it, m/s). Marks placed where the previous piece
 // ended: "robotStart", "spot" (the transformation spot), "checkpoint", "action", "complete", and the
 // objects "nos", "bomb", "block" ("size": [w, h, d]) and "mover" ("travel" m, "period" s), each with its
-// sideways offset as value. "width" sets the road width of the following pieces.
+// sideways offset as value, and "hurdle" (a low bar across the robot's road that it jumps; the value is its
+// height, m). "width" sets the road width of the following pieces.
 //
 // Nothing here throws: a file that cannot be read or parsed, an unknown piece or a bad value is one log
 // line "levels: ..." and is left out (a missing file gives no levels and no rewards).
@@ -42,6 +43,7 @@ enum class PieceKind : uint8_t {
     Bomb,
     Block,
     Mover,
+    Hurdle,
 };
 
 struct TrackPiece {

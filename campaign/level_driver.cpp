@@ -100,7 +100,7 @@ void LevelDriver::takeOver(Object& vehicle, bool robot) {
     if (!ap) ap = &vehicle.add<VehicleAutopilot>();
     ap->waypoints.clear();
     for (const PathPoint& p : robot ? path->worldRobotPath() : path->worldCarPath())
-        ap->waypoints.push_back({p.position, p.speed > 0 ? p.speed * 3.6f : kFlatOut, false});
+        ap->waypoints.push_back({p.position, p.speed > 0 ? p.speed * 3.6f : kFlatOut, p.jump});
     ap->reachRadius = robot ? 1.5f : 6.f;
     ap->StartDriving();
     ap->driving = false;  // until the controls show

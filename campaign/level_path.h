@@ -10,8 +10,9 @@
 namespace gb {
 
 struct PathPoint {
-    Vec3 position;    // layout frame, m (on the road surface)
-    float speed = 0;  // target speed towards this point, m/s (0: as fast as the vehicle likes)
+    Vec3 position;      // layout frame, m (on the road surface)
+    float speed = 0;    // target speed towards this point, m/s (0: as fast as the vehicle likes)
+    bool jump = false;  // the robot jumps on reaching it
 };
 
 class LevelPath final : public Component {

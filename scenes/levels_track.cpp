@@ -23,6 +23,7 @@ constexpr float kPathSpacing = 20.0f;    // m between the autopilot's points on 
 constexpr float kMarkLift = 0.6f;        // checkpoints, the spot and the finish line stand this high
 constexpr float kCurveGrip = 4.0f;       // m/s² of sideways pull the autopilot plans for in a bend
 constexpr float kWeave = 2.5f;           // m/s of autopilot speed per metre of road per metre of lane change
+constexpr float kHurdleRunUp = 2.8f;     // m before a hurdle where the robot jumps
 constexpr float kPlannedBraking = 4.0f;  // m/s²: the autopilot's speeds fall ahead of a slower stretch
 constexpr float kFlatOut = 60.0f;        // m/s: a limit above this is no limit
 
@@ -310,6 +311,19 @@ struct Builder {
                 solidSphere(o, 0.6f);
                 mesh(o, Primitive::Sphere, {1.2f, 1.2f, 1.2f}, looks.bomb);
                 ++info.bombs;
+                break;
+            }
+            case PieceKind::Hurdle: {
+                const float h = k.value > 0 ? k.value : 0.45f;
+                Object& o = object(name("Hurdle"), p + Vec3{0, h / 2, 0}, yaw);
+                mesh(o, Primitive::Box, {width, h, 0.5f}, looks.block);
+                solidBox(o, {width, h, 0.5f});
+                if (robotRun && !path.robotPath.empty()) {
+                    // Jump a little before the bar, land beyond it.
+                    path.robotPath.back() = {p - fwd() * kHurdleRunUp, 0, true};
+                    path.robotPath.push_back({p + fwd() * 2.5f, 0, false});
+                }
+                ++info.obstacles;
                 break;
             }
             case PieceKind::Block:
