@@ -126,7 +126,7 @@ SettingsMenuScript& buildSettings(Game& g, Object& canvas) {
 void buildMainMenu(Game& g) {
     addAdManagers(g);
     addCamera(g, {-2.6f, 3.2f, -12}, {-2.6f, 1.2f, 0}, Color::hex(0x13315c));
-    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g.log());
+    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
 
     // The paint stand, right of the menu buttons.
     Object& stand = g.createObject("Stand");

@@ -71,7 +71,7 @@ static void buildStandIn(Game& g, bool campaign) {
     m.sharedMaterial().tiling = 0.25f;
 
     VehicleManagerScript& vm = g.createObject("VehicleManager").add<VehicleManagerScript>();
-    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g.log());
+    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
     for (size_t i = 0; i < vehicles.size(); ++i) {
         Object& car = buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1));
         car.setLocalPosition({3.5f, 0, 0});

@@ -1,9 +1,9 @@
-// scenes/vehicle_model.h — a garage vehicle's look as a tree of primitive meshes, for the screens that show
-// vehicles (the garage's stand, the paint menu, the placeholder play scenes).
+// scenes/vehicle_model.h — a garage vehicle on show: the vehicle package's car, held still, for the screens
+// that show vehicles (the garage's stand, the paint menu, the placeholder play scenes).
 //
-// The tree: the root (named as asked) with "Body" (the parts painted in the body colour), "Trim" (accent,
-// glass, dark and light parts), "Tyres" and "Wheels" (the rims, painted in the wheel colour). The root's
-// origin is on the ground under the vehicle's centre, facing +Z.
+// The car is the same object the play scenes drive (built by buildVehicle), with its body kinematic and its
+// controls off, so it stands where the screen puts it and turns with its stand. Painting goes by the pieces'
+// roles (settings/paint.h). The root's origin sits on the ground under the vehicle's centre, facing +Z.
 #pragma once
 
 #include <string>

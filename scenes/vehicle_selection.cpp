@@ -46,7 +46,7 @@ static std::vector<ObjectRef> buildStand(Game& g, const std::vector<GarageVehicl
 void buildVehicleSelection(Game& g) {
     addAdManagers(g);
     addCamera(g, {0, 3.4f, -12.5f}, {0, 1.3f, 0}, Color::hex(0x0d1b2a));
-    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g.log());
+    const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
     std::vector<ObjectRef> models = buildStand(g, vehicles);
 
     Object& canvas = ui::canvas(g, "Canvas");

@@ -5,6 +5,7 @@
 #include "platform/engine/object.h"
 #include "platform/render/mesh.h"
 #include "platform/store/progress_store.h"
+#include "platform/vehicle/vehicle_part.h"
 #include "settings/stored_settings.h"
 
 namespace gb {
@@ -26,20 +27,20 @@ PaintPalette loadPaintPalette(Log& log) {
     return p;
 }
 
-static void paintGroup(Object& model, const char* group, Color color) {
-    Object* g = model.find(group);
-    if (!g) return;
-    std::vector<MeshRenderer*> meshes;
-    g->getAllInChildren(meshes, true);
-    for (MeshRenderer* m : meshes) m->material().color = color;
+static void paintRoles(Object& model, std::initializer_list<std::string_view> roles, Color color) {
+    std::vector<VehiclePart*> parts;
+    model.getAllInChildren(parts, true);
+    for (VehiclePart* p : parts)
+        for (std::string_view r : roles)
+            if (p->primitive.role == r) p->setColor(color);
 }
 
 void paintBody(Object& model, Color color) {
-    paintGroup(model, "Body", color);
+    paintRoles(model, {"body"}, color);
 }
 
 void paintWheels(Object& model, Color color) {
-    paintGroup(model, "Wheels", color);
+    paintRoles(model, {"rim", "spoke"}, color);
 }
 
 void applyStoredPaint(Object& model, int vehicle, const ProgressStore& store, const PaintPalette& palette) {

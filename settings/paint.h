@@ -1,8 +1,8 @@
 // settings/paint.h — the paint menu's palettes and painting a vehicle model with a player's choice.
 //
-// A vehicle model (scenes/vehicle_model.h) keeps its painted parts under the child "Body" and its rims
-// under "Wheels". The choice is stored per vehicle as a palette index ("BodyColor" N, "WheelColor" N); an
-// absent or out-of-range index leaves the model in its own colours.
+// A vehicle's pieces say what they are (VehiclePart roles): the paint goes on the "body" pieces and on
+// the wheels' "rim" and "spoke" pieces. The choice is stored per vehicle as a palette index ("BodyColor" N,
+// "WheelColor" N); an absent or out-of-range index leaves the model in its own colours.
 #pragma once
 
 #include <vector>
@@ -22,7 +22,7 @@ struct PaintPalette {
 
 // data/paint.json, or a small built-in palette when it cannot be read.
 PaintPalette loadPaintPalette(Log& log);
-// Colours every mesh under `model`'s "Body" (or "Wheels") child; each renderer gets its own material.
+// Colours every body piece (or every rim and spoke) under `model`.
 void paintBody(Object& model, Color color);
 void paintWheels(Object& model, Color color);
 // Applies vehicle `vehicle`'s stored choice to `model`.

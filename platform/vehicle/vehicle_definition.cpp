@@ -109,6 +109,17 @@ VehicleDefinition vehicle(const json& j) {
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'))
             throw ParseError{"\"id\" may hold letters, digits, '_' and '-' only"};
     d.name = j.value("name", d.id);
+    if (j.contains("price")) {
+        if (!j["price"].is_number_integer() || j["price"].get<long long>() < 0 ||
+            j["price"].get<long long>() > 2'000'000'000)
+            throw ParseError{"\"price\" is not a whole number of cash from 0"};
+        d.price = j["price"].get<int>();
+    }
+    const json paint = j.value("paint", json::object());
+    if (!paint.is_object()) throw ParseError{"\"paint\" is not an object"};
+    d.paintBody = color(paint, "body", d.paintBody);
+    d.paintAccent = color(paint, "accent", d.paintAccent);
+    d.paintWheels = color(paint, "wheels", d.paintWheels);
     const json h = j.value("handling", json::object());
     if (!h.is_object()) throw ParseError{"\"handling\" is not an object"};
     d.mass = num(h, "mass", d.mass);

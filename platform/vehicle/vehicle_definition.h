@@ -48,6 +48,10 @@ struct AxleDefinition {
 struct VehicleDefinition {
     std::string id;    // unique, short (names tuning keys)
     std::string name;  // shown to the player
+    int price = 0;     // cash, in the garage (vehicle 1 is always owned)
+    // The garage's colours; the paint menu starts from them.
+    Color paintBody = Color::hex(0x888888), paintAccent = Color::hex(0x333333),
+          paintWheels = Color::hex(0x222222);
     // Handling.
     float mass = 1400;  // kg
     Vec3 centerOfMass{0, -0.25f, 0.05f};

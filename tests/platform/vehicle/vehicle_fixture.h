@@ -65,9 +65,16 @@ inline Object& volume(Game& g, const char* name, const char* tag, Vec3 at, Vec3 
     return o;
 }
 
+// The test cars live beside the tests, so the game's own vehicles can change freely.
+inline std::string testVehiclesPath() {
+    return GEARBOLT_SOURCE_DIR "/tests/platform/vehicle/test_vehicles.json";
+}
+
 inline const VehicleDefinition& sprinter(Game& g) {
-    const VehicleDefinition* d = VehicleCatalog::of(g).find("sprinter");
-    EXPECT_NE(d, nullptr) << "data/vehicles.json has no sprinter";
+    VehicleCatalog& cat = VehicleCatalog::of(g);
+    if (!cat.find("sprinter")) cat.loadFile(testVehiclesPath());
+    const VehicleDefinition* d = cat.find("sprinter");
+    EXPECT_NE(d, nullptr) << testVehiclesPath() << " has no sprinter";
     return *d;
 }
 

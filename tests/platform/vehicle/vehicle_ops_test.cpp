@@ -160,23 +160,29 @@ TEST(VehicleOps, BadVehicleEntriesAreLeftOutWithTheirReason) {
         {"id": "bad id!"},
         {"name": "no id"},
         {"id": "ok"},
-        {"id": "colour", "handling": {"smokeColor": "#12"}}
+        {"id": "colour", "handling": {"smokeColor": "#12"}},
+        {"id": "cheap", "price": -1}
     ]})",
                                    "test.json"));
     ASSERT_EQ(cat.vehicles().size(), 1u);
     EXPECT_EQ(cat.vehicles()[0].mass, 900);
     EXPECT_EQ(cat.vehicles()[0].maxSpeed, VehicleDefinition{}.maxSpeed);  // missing numbers keep defaults
-    EXPECT_EQ(g.log().since(before).size(), 5u);
+    EXPECT_EQ(g.log().since(before).size(), 6u);
     EXPECT_TRUE(g.log().contains("entry 2 is left out: \"mass\" must be positive"));
     EXPECT_TRUE(g.log().contains("a second vehicle with the id \"ok\""));
     EXPECT_FALSE(cat.loadFromString("{not json", "broken.json"));
     EXPECT_TRUE(cat.vehicles().empty());
     EXPECT_FALSE(cat.wheelModels().empty());
 
-    // The shipped file holds at least two complete vehicles.
+    // The shipped file holds the garage's ten complete vehicles, dearer down the list.
     ASSERT_TRUE(cat.loadFile(VehicleCatalog::defaultPath()));
-    EXPECT_GE(cat.vehicles().size(), 2u);
-    for (const auto& v : cat.vehicles()) EXPECT_FALSE(v.parts.empty()) << v.id;
+    ASSERT_EQ(cat.vehicles().size(), 10u);
+    for (size_t i = 0; i < cat.vehicles().size(); ++i) {
+        EXPECT_FALSE(cat.vehicles()[i].parts.empty()) << cat.vehicles()[i].id;
+        if (i >= 2) {
+            EXPECT_GT(cat.vehicles()[i].price, cat.vehicles()[i - 1].price) << cat.vehicles()[i].id;
+        }
+    }
 }
 
 TEST(VehicleOps, TheCameraChasesTheActiveVehicleAndCirclesItInCinematicMode) {
