@@ -24,6 +24,7 @@ constexpr float kMarkLift = 0.6f;        // checkpoints, the spot and the finish
 constexpr float kCurveGrip = 4.0f;       // m/s² of sideways pull the autopilot plans for in a bend
 constexpr float kWeave = 2.5f;           // m/s of autopilot speed per metre of road per metre of lane change
 constexpr float kHurdleRunUp = 2.8f;     // m before a hurdle where the robot jumps
+constexpr float kSlopeSpeed = 21.0f;     // m/s: the autopilot's speed up a ramp or down a descent
 constexpr float kPlannedBraking = 4.0f;  // m/s²: the autopilot's speeds fall ahead of a slower stretch
 constexpr float kFlatOut = 60.0f;        // m/s: a limit above this is no limit
 
@@ -153,6 +154,7 @@ struct Builder {
         o.setTag("finish");
         volumeBox(o, {w + 2 * kFinishSide, kFinishThickness, length});
     }
+    static float capped(float own, float cap) { return own > 0 ? std::min(own, cap) : cap; }
     void slowDownBefore(float speed) {
         for (auto* line : {carRun ? &path.carPath : nullptr, robotRun ? &path.robotPath : nullptr})
             if (line && !line->empty() && (line->back().speed <= 0 || line->back().speed > speed))
@@ -227,7 +229,10 @@ struct Builder {
         slab(k.value, w, low, yaw, p);  // the road goes on under the wedge
         finishUnder(p, k.value, w, yaw, low - kFinishBelow);
         const float y = p.y;
-        advance(k.value, k.hasLane ? k.lane : lane, k.speed);
+        // A light, fast car leaves a ramp's crest flying: slopes are taken at a speed that still clears
+        // every gap of the campaign but keeps the car level in the air.
+        slowDownBefore(capped(k.speed, kSlopeSpeed));
+        advance(k.value, k.hasLane ? k.lane : lane, capped(k.speed, kSlopeSpeed));
         p.y = y + rise;
         if (carRun) path.carPath.back().position.y = p.y;
         if (robotRun) path.robotPath.back().position.y = p.y;
