@@ -68,6 +68,13 @@ void LevelDriver::FixedUpdate() {
 }
 
 void LevelDriver::Update() {
+    if (game().input().keyDown(Key::Escape)) {
+        Button* resume = resumeButton.get();
+        if (resume && resume->object().activeInHierarchy())
+            resume->click();
+        else if (Button* pause = pauseButton.get())
+            pause->click();
+    }
     if (!autopilot()) return;
     const int demoLast = game().shared<LevelLaunchShared>().demoLastLevel;
     if (GamePlayScript* gp = game().findObjectOfType<GamePlayScript>();

@@ -4,7 +4,8 @@
 //
 // Neither drives while the on-screen controls are hidden (the count-in, a crash): the record is cleared.
 // Keys: W / Up runs or accelerates, S / Down brakes (walks back), A D / Left Right steer, Space jumps (the
-// robot) or pulls the handbrake (the car).
+// robot) or pulls the handbrake (the car), Left Shift sprints (the robot); Escape presses the pause button,
+// or the resume button while paused, as a finger would.
 #pragma once
 
 #include "platform/engine/game.h"
@@ -20,6 +21,7 @@ class LevelDriver final : public Component {
     // The on-screen buttons, read while held.
     Handle<Button> robotLeft, robotRight, robotRun, robotJump;
     Handle<Button> left, right, gas, brake, handbrake;
+    Handle<Button> pauseButton, resumeButton;  // what Escape presses
 
     void FixedUpdate() override;
     void Update() override;  // the autopilot's set-up (a vehicle it has not taken yet); the demo's next level

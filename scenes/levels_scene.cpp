@@ -15,6 +15,7 @@
 #include "campaign/level_data.h"
 #include "campaign/level_driver.h"
 #include "campaign/levels_handler_script.h"
+#include "campaign/replay_on_show.h"
 #include "core/vehicle_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -96,7 +97,10 @@ void buildLevels(Game& g) {
     ParticleEffect& pe = pointEffect.add<ParticleEffect>();
     pe.kind = ParticleKind::CheckpointBurst;
     pe.color = Color::hex(0x36c26b);
-    pe.playOnAwake = true;
+    pe.loop = false;
+    pe.duration = 1.0f;
+    pointEffect.add<AudioSource>().clip = "checkpoint";
+    pointEffect.add<ReplayOnShow>();  // the burst and the chime at every checkpoint
     pointEffect.setActive(false);
     Object& blast = g.createObject("blastEffect");
     ParticleEffect& be = blast.add<ParticleEffect>();
@@ -153,8 +157,10 @@ void buildLevels(Game& g) {
     driver.gas = button("AccelButton");
     driver.brake = button("BrakeButton");
     driver.handbrake = button("HandbrakeButton");
+    driver.pauseButton = button("PauseButton");
+    driver.resumeButton = button("ResumeButton");
 
-    gp.GameSound = sound(g, "GameSound", "level_music", true).get<AudioSource>();
+    gp.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
 }
 

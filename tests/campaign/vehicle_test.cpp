@@ -6,6 +6,7 @@
 #include "campaign/vehicle_link.h"
 #include "extras/vehicle_nitro.h"
 #include "level_run.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
 
 using namespace gb;
@@ -248,4 +249,15 @@ TEST(LevelCar, TheNitroButtonHoldsTheNitroOnAndItsReleaseSettlesTheView) {
     EXPECT_TRUE(run.car().get<VehicleNitro>()->settling());
     run.gp().NoseClicked(true);
     EXPECT_TRUE(nitro.IsNitro) << "pressing only sets the switch";
+}
+
+TEST(LevelCar, EveryCheckpointReplaysTheEffectAndItsChime) {
+    LevelRun run(3);
+    run.driveCar();
+    AudioSource& chime = *run.obj("PointEffect").get<AudioSource>();
+    for (int i = 0; i < 2; ++i) {
+        run.enter(run.car(), run.tagged("checkpoint"));
+        run.step(1.5);
+    }
+    EXPECT_EQ(chime.playCount(), 2u);
 }
