@@ -17,13 +17,13 @@ void buildLevelSelection(Game& g) {
     Object& canvas = ui::canvas(g, "Canvas");
     ui::panel(canvas, "TopBar", RectLayout::at({0.5f, 1}, {0, 0}, {2560, 190}), style::kBar);
     style::title(canvas, "Title", RectLayout::at({0.5f, 1}, {0, -95}, {1200, 130}), "CHOOSE A LEVEL");
-    Button& back = style::bigButton(canvas, "BackButton", RectLayout::at({0, 1}, {190, -95}, {300, 130}),
+    Button& back = style::bigButton(canvas, "BackButton", RectLayout::at({1, 1}, {-40, -30}, {300, 130}),
                                     "BACK", style::kMuted, "arrow_left", 56);
 
     LevelSelectionScript& screen = g.createObject("LevelSelection").add<LevelSelectionScript>();
 
     // The campaign grid, left; the free-roam tile, right.
-    Panel& levels = style::card(canvas, "LevelsPanel", RectLayout::at({0, 0.5f}, {900, -90}, {1640, 1080}),
+    Panel& levels = style::card(canvas, "LevelsPanel", RectLayout::at({0, 0.5f}, {80, -90}, {1640, 1080}),
                                 Color::hex(0x1b263b, 0.9f));
     style::label(levels.object(), "Heading", RectLayout::at({0.5f, 1}, {0, -70}, {1200, 90}), "CAMPAIGN",
                  style::kHeading, style::kGold)
@@ -36,18 +36,25 @@ void buildLevelSelection(Game& g) {
     for (int i = 0; i < 20; ++i) {
         const int c = i % cols, r = i / cols;
         const float x = -w / 2 + grid.tile / 2 + c * (grid.tile + grid.gapX);
-        const float y = h / 2 - grid.tile / 2 - r * (grid.tile + grid.gapY) - 60;
+        const float y = h / 2 - grid.tile / 2 - r * (grid.tile + grid.gapY) - 70;
         // Child 0 is the number, child 1 the lock image (the screen relies on this order).
         Button& b = style::bigButton(locksParent, "Level" + std::to_string(i + 1),
                                      RectLayout::centered({x, y}, {grid.tile, grid.tile}),
                                      std::to_string(i + 1), style::kSecondary, "", 84);
         b.cornerRadius = 34;
-        ui::image(b.object(), "Lock", RectLayout::centered({0, 0}, {grid.tile * 0.62f, grid.tile * 0.62f}),
+        // The number sits in the tile's upper half and the padlock under it, so both read at a glance.
+        if (Object* label = b.object().child(0))
+            if (Text* t = label->get<Text>()) {
+                t->rect = RectLayout::centered({0, grid.tile * 0.17f}, {grid.tile, grid.tile * 0.5f});
+                t->fontSize = grid.tile * 0.36f;
+            }
+        ui::image(b.object(), "Lock",
+                  RectLayout::centered({0, -grid.tile * 0.22f}, {grid.tile * 0.36f, grid.tile * 0.36f}),
                   Color::white(), "lock");
         b.onClick.push_back(bind(screen, "SelectLevel", i));
     }
 
-    Panel& roam = style::card(canvas, "FreeRoamPanel", RectLayout::at({1, 0.5f}, {-430, -90}, {720, 1080}),
+    Panel& roam = style::card(canvas, "FreeRoamPanel", RectLayout::at({1, 0.5f}, {-80, -90}, {720, 1080}),
                               Color::hex(0x1b263b, 0.9f));
     style::label(roam.object(), "Heading", RectLayout::at({0.5f, 1}, {0, -70}, {640, 90}), "FREE ROAM",
                  style::kHeading, style::kGold)

@@ -52,7 +52,7 @@ void buildVehicleSelection(Game& g) {
     Object& canvas = ui::canvas(g, "Canvas");
     ui::panel(canvas, "TopBar", RectLayout::at({0.5f, 1}, {0, 0}, {2560, 190}), style::kBar);
     style::title(canvas, "Title", RectLayout::at({0.5f, 1}, {0, -95}, {900, 130}), "GARAGE");
-    Button& back = style::bigButton(canvas, "BackButton", RectLayout::at({0, 1}, {190, -95}, {300, 130}),
+    Button& back = style::bigButton(canvas, "BackButton", RectLayout::at({0, 0}, {60, 60}, {300, 130}),
                                     "BACK", style::kMuted, "arrow_left", 56);
     Text& cashText = style::counter(canvas, "Cash", RectLayout::at({1, 1}, {-300, -95}, {460, 120}), "cash",
                                     style::kGold, "cashText", " 0");
@@ -94,6 +94,7 @@ void buildVehicleSelection(Game& g) {
                          "SELECT", style::kPrimary, "", 72);
     Button& buy = style::bigButton(btn.object(), "BuyButton", RectLayout::at({0.5f, 0}, {0, 90}, {640, 170}),
                                    "BUY", style::kBuy, "cash", 72);
+    buy.object().setActive(false);  // the garage opens on vehicle 1, which is always owned
 
     Object& buyDialog = style::dialog(canvas, "BuyDialog", {1300, 680}, "Buy this vehicle?",
                                       "The price comes out of your cash.");

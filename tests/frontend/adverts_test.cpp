@@ -70,7 +70,8 @@ TEST(Adverts, EveryLevelTapRepeatsTheAdvertsButNotTheLoad) {
     f.run(1.0);
     EXPECT_EQ(f.banners(), 3);
     ASSERT_TRUE(f.runUntilScene("Levels", 5.0));
-    EXPECT_EQ(f.banners(), 1) << "the side views are hidden on leaving";
+    f.frames(2);
+    EXPECT_EQ(f.banners(), 0) << "the side views are hidden on leaving, and a level hides the banner";
 }
 
 TEST(Adverts, TheExitDialogAsksTheMediationManagerEachTime) {

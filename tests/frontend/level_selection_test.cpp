@@ -52,7 +52,7 @@ TEST(LevelSelection, TappingAnOpenLevelStoresItAndLoadsTheCampaign) {
     ASSERT_TRUE(f.click("Level2"));  // a later tap re-stores the level; the load is not restarted
     EXPECT_EQ(f.pref("C_Level"), 2);
     ASSERT_TRUE(f.runUntilScene("Levels", 4.0)) << "1.9 s after the first tap, plus the bar";
-    EXPECT_EQ(f.text("LevelTitle"), "Level 2");
+    EXPECT_EQ(f.text("levelText"), "Level 2");
 }
 
 TEST(LevelSelection, TheFreeRoamTileLoadsTheCityAndBackReturnsToTheGarage) {

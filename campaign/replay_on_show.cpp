@@ -1,0 +1,13 @@
+#include "campaign/replay_on_show.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/render/effects.h"
+
+namespace gb {
+
+void ReplayOnShow::OnEnable() {
+    if (AudioSource* a = get<AudioSource>()) a->play();
+    if (ParticleEffect* p = get<ParticleEffect>()) p->play();
+}
+
+}  // namespace gb
