@@ -1,7 +1,7 @@
 // Frames per second of the window's drawing under the machine's OpenGL (Mesa's software rasteriser here):
 //   Frames/draw:1   a 2,000-object scene with shadows at 1280 × 720: game frame, scene, widgets, finish
 //   Frames/draw:0   the same game frames with drawing off
-//   Sandbox         the sandbox play scene, drawn (when the build has it)
+//   PlayScene       a campaign level (or the sandbox), drawn
 //   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen
 // Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB), draw calls and
 // batches.
@@ -166,12 +166,18 @@ void DrawCost(benchmark::State& state) {
 }
 BENCHMARK(DrawCost)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
-void Sandbox(benchmark::State& state) {
-    if (!SceneRegistry::find("Sandbox")) {
-        state.SkipWithError("no Sandbox scene in this build");
+// The play scene: a campaign level when the build has one, else the sandbox.
+const char* playScene() {
+    if (SceneRegistry::find("Levels")) return "Levels";
+    return SceneRegistry::find("Sandbox") ? "Sandbox" : nullptr;
+}
+
+void PlayScene(benchmark::State& state) {
+    if (!playScene()) {
+        state.SkipWithError("no play scene in this build");
         return;
     }
-    Session s("Sandbox");
+    Session s(playScene());
     if (!s.ok) {
         state.SkipWithError("no OpenGL 3.3 context");
         return;
@@ -181,13 +187,13 @@ void Sandbox(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = peakMb();
 }
-BENCHMARK(Sandbox)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(PlayScene)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The child: a fresh process that opens the window on the play scene and quits after its first frame.
 int firstFrameChild() {
     Game game;
     game.log().setEcho([](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); });
-    game.loadScene(SceneRegistry::find("Sandbox") ? "Sandbox" : "Bench.Crowd");
+    game.loadScene(playScene() ? playScene() : "Bench.Crowd");
     AppOptions opt;
     opt.screenshot = "/dev/null";
     opt.screenshotAt = 0;
