@@ -9,6 +9,7 @@
 #include "platform/app/window.h"
 #include "platform/engine/game.h"
 #include "platform/engine/scene.h"
+#include "platform/input/key_buttons.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -63,6 +64,8 @@ int runApp(int argc, char** argv) {
     Game game(cfg);
     bool scripted = !opt.script.empty();
     if (!scripted) game.log().setEcho([](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); });
+
+    game.service<KeyButtons>();  // N and R press the scene's own buttons in every backend, scripts included
 
     std::string first = opt.scene;
     if (first.empty()) first = SceneRegistry::find("Boot") ? "Boot" : "Sandbox";
