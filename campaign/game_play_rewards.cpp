@@ -54,9 +54,13 @@ void GamePlayScript::payReward(bool countUp) {
     const int old = cash(game().store());
     const int now = payoutWithTally(game().store(), reward);
     if (!countUp) return;
-    totalTarget_ = now;
-    game().tweens().value(*this, {.from = static_cast<float>(old),
-                                  .to = static_cast<float>(now),
+    countTotalUp(old, now);
+}
+
+void GamePlayScript::countTotalUp(int from, int to) {
+    totalTarget_ = to;
+    game().tweens().value(*this, {.from = static_cast<float>(from),
+                                  .to = static_cast<float>(to),
                                   .duration = kCountUpSeconds,
                                   .ease = Ease::OutExpo,
                                   .onUpdate = "UpdateTotalCashText",
@@ -94,13 +98,7 @@ void GamePlayScript::GiveDoubleCash() {
     if (reward < 0) return;
     const int old = cash(game().store());
     const int now = payoutWithTally(game().store(), saturatingAdd(reward, reward));
-    totalTarget_ = now;
-    game().tweens().value(*this, {.from = static_cast<float>(old),
-                                  .to = static_cast<float>(now),
-                                  .duration = kCountUpSeconds,
-                                  .ease = Ease::OutExpo,
-                                  .onUpdate = "UpdateTotalCashText",
-                                  .onComplete = {}});
+    countTotalUp(old, now);
     campaign::setActive(doubleCashbtn, false);
 }
 

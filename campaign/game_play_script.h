@@ -149,6 +149,7 @@ private:
     Routine LoadLevelGame(float waitTime) { return loader.LoadLevelGame(*this, waitTime); }
     Routine LoadLevelAsync() { return loader.LoadLevelAsync(*this); }
     void payReward(bool countUp);                     // pays the level's reward (and counts the total up)
+    void countTotalUp(int from, int to);              // the total cash label counts from one sum to another
     int rewardOf(int level, const char* what) const;  // Levelscash[level], or −1 (logged) without entry
 
     std::string levelName;  // target of the next scene load: "VehicleSelection" or "Levels"
