@@ -26,6 +26,8 @@ public:
     float cinematicRadius = 9;  // m
     float cinematicHeight = 3;  // m
     float cinematicSpeed = 25;  // degrees per second around the car
+    // The distances above are for a car up to this long and tall (m); a bigger body scales them up.
+    static constexpr float kFramedLength = 4.6f, kFramedHeight = 1.6f;
 
     static void describe(ClassInfo& c);
     void SetChaseMode();      // third-person view behind the car
