@@ -25,15 +25,15 @@ std::optional<Value> adOnScreen(ScenarioRunner& r, const std::vector<std::string
     AdDisplay* d = adDisplay(r.game());
     switch (d ? d->fullScreen().kind : AdFullScreenView::Kind::None) {
         case AdFullScreenView::Kind::Interstitial:
-            return Value::of("interstitial");
+            return Value::word("interstitial");
         case AdFullScreenView::Kind::RewardedVideo:
-            return Value::of("rewarded");
+            return Value::word("rewarded");
         case AdFullScreenView::Kind::Splash:
-            return Value::of("splash");
+            return Value::word("splash");
         case AdFullScreenView::Kind::None:
             break;
     }
-    return Value::of("none");
+    return Value::word("none");
 }
 
 std::optional<Value> bannersOnScreen(ScenarioRunner& r, const std::vector<std::string>&) {

@@ -273,7 +273,7 @@ std::optional<Value> ScenarioRunner::query(const std::vector<std::string>& w, si
         }
         return &w[at + k];
     };
-    if (q == "scene") return Value::of(game_.sceneName());
+    if (q == "scene") return Value::word(game_.sceneName());
     if (q == "timescale") return Value::of(static_cast<double>(game_.time().timeScale));
     if (q == "log") {
         auto lines = game_.log().since(logCursor_);
@@ -287,7 +287,7 @@ std::optional<Value> ScenarioRunner::query(const std::vector<std::string>& w, si
         const std::string* k = arg(1);
         if (!k) return std::nullopt;
         std::string key = unquote(*k);
-        if (!game_.store().hasKey(key)) return Value::of("absent");
+        if (!game_.store().hasKey(key)) return Value::word("absent");
         return Value::of(game_.store().getInt(key));
     }
     if (q == "value") {
@@ -388,7 +388,7 @@ std::optional<Value> ScenarioRunner::query(const std::vector<std::string>& w, si
 bool ScenarioRunner::parseExpected(const std::string& text, Value& out) {
     if (isQuoted(text)) return out = Value::of(unquote(text)), true;
     if (text == "true" || text == "false") return out = Value::of(text == "true"), true;
-    if (text == "absent") return out = Value::of("absent"), true;
+    if (text == "absent") return out = Value::word("absent"), true;
     long long i;
     if (text.find('.') == std::string::npos && text.find(',') == std::string::npos && evalInt(text, i))
         return out = Value::of(i), true;

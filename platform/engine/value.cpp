@@ -43,7 +43,7 @@ std::string Value::print() const {
         case Kind::Real:
             return formatReal(r);
         case Kind::Text:
-            return "\"" + text + "\"";
+            return bare ? text : "\"" + text + "\"";
         case Kind::Color:
             return formatReal(color.r) + "," + formatReal(color.g) + "," + formatReal(color.b) + "," +
                    formatReal(color.a);

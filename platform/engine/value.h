@@ -29,6 +29,7 @@ struct Value {
     gb::Color color;
     gb::Vec3 vec;
     std::vector<Value> list;
+    bool bare = false;  // a Text printed without quotes (the runner's `absent`)
 
     static Value none() { return {}; }
     static Value of(bool v) {
@@ -68,6 +69,12 @@ struct Value {
         return x;
     }
     static Value of(const char* v) { return of(std::string(v)); }
+    // A word printed as it is, without quotes ("absent").
+    static Value word(std::string v) {
+        Value x = of(std::move(v));
+        x.bare = true;
+        return x;
+    }
     static Value of(gb::Color c) {
         Value x;
         x.kind = Kind::Color;

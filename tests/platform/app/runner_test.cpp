@@ -28,7 +28,7 @@ TEST(Runner, ExpectPassesAndFailsWithTheLineNumber) {
         0)
         << out;
     EXPECT_EQ(runScript("scene Sandbox\n\n# comment\nexpect pref A 5\n", out), 1);
-    EXPECT_NE(out.find("FAIL line 4: expected 5, got \"absent\""), std::string::npos) << out;
+    EXPECT_NE(out.find("FAIL line 4: expected 5, got absent"), std::string::npos) << out;
 }
 
 TEST(Runner, UnknownCommandsObjectsFieldsAndOperationsAreErrorsNamingTheLine) {
