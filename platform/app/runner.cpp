@@ -291,9 +291,9 @@ std::optional<Value> ScenarioRunner::query(const std::vector<std::string>& w, si
         return Value::of(game_.store().getInt(key));
     }
     if (q == "value") {
-        const std::string* spec = arg(1);
-        if (!spec) return std::nullopt;
-        std::string s = *spec;
+        const std::string* named = arg(1);
+        if (!named) return std::nullopt;
+        std::string s = *named;
         size_t dot = s.find('.');
         if (dot == std::string::npos) {
             error("value wants Class.field, got " + s);
@@ -486,16 +486,16 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
             if (!on) return;
             at = 2;
         }
-        std::string spec = w[at];
-        size_t dot = spec.find('.');
-        if (dot == std::string::npos) return error("call wants Class.Op, got " + spec);
-        std::string cls = spec.substr(0, dot), op = spec.substr(dot + 1);
+        std::string target = w[at];
+        size_t dot = target.find('.');
+        if (dot == std::string::npos) return error("call wants Class.Op, got " + target);
+        std::string cls = target.substr(0, dot), op = target.substr(dot + 1);
         Component* c = game_.findComponentByClass(cls, on);
         if (!c) return error(on ? on->name() + " has no " + cls : "no active " + cls + " in the scene");
         if (!c->classInfo().findOp(op)) return error(cls + " has no operation " + op);
         Arg a;
         if (at + 1 < w.size()) a = isQuoted(w[at + 1]) ? Arg{unquote(w[at + 1])} : parseArg(join(w, at + 1));
-        if (!c->callOp(op, a)) error("call " + spec + " failed (see log)");
+        if (!c->callOp(op, a)) error("call " + target + " failed (see log)");
     } else if (cmd == "key") {
         if (!need(1, "key NAME")) return;
         Key k = keyFromName(w[1]);
