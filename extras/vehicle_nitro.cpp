@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
+#include "platform/vehicle/vehicle_effects.h"
 
 namespace gb {
 
@@ -23,6 +24,7 @@ void VehicleNitro::OnEnable() {
     nitroFinish_ = false;
     s.IsNitro = false;
     m_rigidbody = get<RigidBody>();
+    m_effects = get<VehicleEffects>();
 }
 
 void VehicleNitro::OnTriggerEnter(const Contact& contact) {
@@ -53,6 +55,7 @@ Routine VehicleNitro::stopNosUp() {
 void VehicleNitro::FixedUpdate() {
     const bool on = game().shared<VehicleNitroShared>().IsNitro;
     const float dt = game().time().deltaTime;
+    if (VehicleEffects* fx = m_effects.get()) fx->boost = on;  // the exhaust flames show the boost
     if (mode == Mode::Acceleration && on) {
         if (RigidBody* body = m_rigidbody.get(); body && body->velocity().length() < maxVelocity) {
             game().log().line("NOSS");

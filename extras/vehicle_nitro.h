@@ -16,6 +16,8 @@
 
 namespace gb {
 
+class VehicleEffects;
+
 class VehicleNitro final : public Component {
     GB_COMPONENT(VehicleNitro)
     static void describe(ClassInfo& c);
@@ -41,9 +43,10 @@ class VehicleNitro final : public Component {
     bool settling() const { return nitroFinish_; }  // `nitroFinish`: the view is returning to normal
 
 private:
-    Routine stopNos();              // a pickup: 1.5 s on, 1 s off, 2 s settling
-    Routine stopNosUp();            // a release: off and settling at once
-    Handle<RigidBody> m_rigidbody;  // the vehicle's body, on the same object
+    Routine stopNos();                 // a pickup: 1.5 s on, 1 s off, 2 s settling
+    Routine stopNosUp();               // a release: off and settling at once
+    Handle<RigidBody> m_rigidbody;     // the vehicle's body, on the same object
+    Handle<VehicleEffects> m_effects;  // the vehicle's flames, on the same object (none on a robot)
     bool nitroFinish_ = false;
 };
 

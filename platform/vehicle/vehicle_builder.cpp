@@ -6,6 +6,7 @@
 #include "platform/render/mesh.h"
 #include "platform/vehicle/robot_character.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_effects.h"
 #include "platform/vehicle/vehicle_part.h"
 #include "platform/vehicle/vehicle_wheel.h"
 
@@ -132,6 +133,7 @@ Object& buildVehicle(Game& game, const VehicleDefinition& d, std::string name, O
     auto& vc = car.add<VehicleController>();
     vc.applyDefinition(d);
     vc.wheelModel = std::max(0, catalog.wheelModelIndex(look->id));
+    addVehicleEffects(game, car, d);
     return car;
 }
 

@@ -1,11 +1,13 @@
 // platform/vehicle/vehicle_builder.h — the car object from a definition, its drawn pieces, and the robot.
 //
 // A car built from a definition:
-//   <name>            RigidBody (the chassis), BoxCollider, VehicleController
+//   <name>            RigidBody (the chassis), BoxCollider, VehicleController, VehicleEffects
 //     Model           one child per body piece, each with a MeshRenderer and a VehiclePart
 //     Lights          the light pieces (headlights, tail lights), so a scene can switch them together
 //     Wheels
 //       WheelFL, WheelFR, WheelRL, WheelRR   VehicleWheel; each has a Model child with its tyre and rim
+//     Effects         tyre smoke, exhaust flames and impact sparks, played by the VehicleEffects on the root
+//                     (see vehicle_effects.h)
 // Every scene that shows a car builds it here, so the garage, the city and the levels show the same car.
 #pragma once
 

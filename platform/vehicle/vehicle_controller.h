@@ -62,7 +62,7 @@ public:
     bool turbo = false;                    // up to +25 % torque once spooled
     bool nos = true;                       // nitrous: +60 % torque while `input.nitro` is held
     float nosSeconds = 5;                  // a full bottle lasts this long; refills in 4 × that
-    bool useExhaustFlame = true;           // flames on shifts, the limiter and nitrous (drawing only)
+    bool useExhaustFlame = true;           // flames on nitrous; on hard throttle at shifts and high revs
     float maxSpeed = 220;                  // km/h; drive stops above it (up to 10 % less when damaged)
     int driveType = int(DriveType::Rear);  // a DriveType: front 0, rear 1, all-wheel 2
 
@@ -100,6 +100,8 @@ public:
     bool nosActive = false;
     bool exhaustFlameActive = false;
     bool smokeActive = false;  // some wheel slides (or the preview is on)
+    // A grounded wheel slides (smokes) past either slip: sideways (rad) or forwards (slip ratio).
+    static constexpr float kSmokeSlipSideways = 0.25f, kSmokeSlipForwards = 0.5f;
     // The drift state: a game step (the drift meter) may write both; a reset clears them.
     bool drifting = false;
     float driftAngle = 0;

@@ -13,6 +13,7 @@ namespace {
 constexpr float kRadPerSecToRPM = 60.f / (2 * kPi);
 constexpr float kDriveEfficiency = 0.9f;
 constexpr float kReverseTopSpeed = 40;  // km/h
+constexpr float kFlameRevShare = 0.9f;  // of maxEngineRPM: high revs, where hard throttle pops flames
 }  // namespace
 
 float VehicleController::engineTorqueAt(float rpm) const {
@@ -131,9 +132,11 @@ void VehicleController::stepDrivetrain(const DriveInput& in, float dt) {
     for (VehicleWheel* w : rt_.wheels) w->driveTorque = 0;
     for (VehicleWheel* w : driven) w->driveTorque = atWheels / float(driven.size());
 
-    exhaustFlameActive = (useExhaustFlame && (nosActive || (rt_.limiterCut && rt_.throttle > 0.5f) ||
-                                              (changingGear && rt_.throttle > 0.5f))) ||
-                         (customizationMode && previewExhaustFlame);
+    const bool hardThrottle = rt_.throttle > 0.5f;
+    const bool highRevs = engineRPM >= kFlameRevShare * maxEngineRPM;
+    exhaustFlameActive =
+        (useExhaustFlame && (nosActive || (hardThrottle && (rt_.limiterCut || changingGear || highRevs)))) ||
+        (customizationMode && previewExhaustFlame);
 }
 
 }  // namespace gb

@@ -22,7 +22,6 @@ constexpr float kMinRollSpeed = 0.5f;  // m/s below which slip angles use this s
 constexpr float kBumpStiffness = 8;    // × spring, past the end of the travel
 constexpr float kABSSlip = -0.15f;     // a braked wheel slipping more than this is eased
 constexpr float kTCSSlip = 0.2f;
-constexpr float kSmokeSideways = 0.25f, kSmokeForwards = 0.5f;
 constexpr float kSlideSpeed = 0.3f;  // m/s of contact sliding from which friction opposes the slide
 constexpr float kStopShare = 0.5f;   // share of a wheel's sliding a tyre takes out in one step at low speed
 constexpr float kRollInfluence = 0.3f;  // tyre forces act this share of the way from the centre of mass's
@@ -166,7 +165,7 @@ void VehicleController::stepWheels(const DriveInput& in, float dt) {
         ct.collider = Handle<Object>(hit.object);
         ct.sidewaysSlip = alpha;
         ct.load = load;
-        if (std::fabs(alpha) > kSmokeSideways || std::fabs(ct.forwardSlip) > kSmokeForwards)
+        if (std::fabs(alpha) > kSmokeSlipSideways || std::fabs(ct.forwardSlip) > kSmokeSlipForwards)
             smokeActive = true;
 
         rb->addForceAtPosition(up * load, hit.point);
