@@ -17,6 +17,10 @@
 namespace gb {
 
 namespace {
+constexpr float kCatchUpSlip = 0.3f;  // m/s of surface slip below which a wheel counts as rolling
+}  // namespace
+
+namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kMinRollSpeed = 0.5f;  // m/s below which slip angles use this speed (no blow-up at rest)
 constexpr float kBumpStiffness = 8;    // × spring, past the end of the travel
@@ -150,9 +154,11 @@ void VehicleController::stepWheels(const DriveInput& in, float dt) {
             float spin = w->spin + (w->driveTorque - fLong * r) / inertia * dt;
             const float brakeStep = w->brakeTorque / inertia * dt;
             spin = std::fabs(spin) <= brakeStep ? 0.f : spin - sign(spin) * brakeStep;
-            // Back to rolling once the wheel has caught up with the road.
+            // Back to rolling once a slipping wheel has caught up with the road. A wheel that was rolling
+            // is left to spin up or lock: snapping it back every step would make wheelspin impossible.
             const float before = w->spin - rollSpin, after = spin - rollSpin;
-            if (before * after < 0) spin = rollSpin;
+            const bool wasSlipping = std::fabs(before) * r > kCatchUpSlip;
+            if (wasSlipping && before * after < 0) spin = rollSpin;
             w->locked_ = spin == 0 && std::fabs(vL) > 0.5f;
             w->spin = spin;
             slipL = vL - spin * r;

@@ -127,3 +127,40 @@ TEST(Driving, TheSameInputsGiveTheSameFinalPose) {
     EXPECT_EQ(a.position, b.position);
     EXPECT_EQ(a.rotation, b.rotation);
 }
+
+// A wheel asked for more than its grip must be able to spin up (a burnout) or lock (a hard stop without
+// ABS); the assists are what keep it rolling, not the tyre model.
+TEST(Driving, WheelsSpinUpUnderTooMuchDriveAndLockUnderTooMuchBrakeWithoutTheAssists) {
+    struct Case {
+        const char* what;
+        bool brake;
+    };
+    for (Case c : {Case{"burnout", false}, Case{"locked stop", true}}) {
+        SCOPED_TRACE(c.what);
+        Game g;
+        flatGround(g);
+        VehicleController& car = carAt(g, {0, 0, -200});
+        car.TCS = false;
+        car.ABS = false;
+        float most = 0;
+        if (c.brake) {
+            car.input.throttle = 1;
+            g.run(4);
+            car.input.throttle = 0;
+            car.input.brake = 1;
+            car.brakeTorque *= 3;
+        } else {
+            car.maxEngineTorque *= 6;
+            car.input.throttle = 1;
+        }
+        for (int i = 0; i < 60; ++i) {
+            g.frame(1.0 / 60);
+            float slip = car.rearRightWheel()->contact.forwardSlip;
+            if (std::fabs(slip) > std::fabs(most)) most = slip;
+        }
+        if (c.brake)
+            EXPECT_LT(most, -0.5f) << "a locked wheel slides";
+        else
+            EXPECT_GT(most, 0.3f) << "a spinning wheel outruns the road";
+    }
+}
