@@ -2,9 +2,10 @@
 //   Frames/draw:1   a 2,000-object scene with shadows at 1280 × 720: game frame, scene, widgets, finish
 //   Frames/draw:0   the same game frames with drawing off
 //   PlayScene       a campaign level (or the sandbox), drawn
-//   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen
-// Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB), draw calls and
-// batches.
+//   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen,
+//                      and that process's peak resident memory (the play scene's, nothing else in it)
+// Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB: of this process, so
+// after the benchmarks before it), draw calls and batches.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -208,7 +209,7 @@ std::string selfPath() {
 
 void StartToFirstFrame(benchmark::State& state) {
     std::string self = selfPath();
-    std::vector<double> firsts;
+    std::vector<double> firsts, peaks;
     for (auto _ : state) {
         int fd[2];
         if (pipe(fd) != 0) break;
@@ -227,17 +228,24 @@ void StartToFirstFrame(benchmark::State& state) {
         ssize_t n;
         while ((n = read(fd[0], b, sizeof b)) > 0) out.append(b, static_cast<size_t>(n));
         close(fd[0]);
-        waitpid(pid, nullptr, 0);
+        rusage child{};
+        int status = 0;
+        wait4(pid, &status, 0, &child);
         size_t at = out.find("first frame ");
-        if (at != std::string::npos) firsts.push_back(std::strtod(out.c_str() + at + 12, nullptr));
+        if (at != std::string::npos) {
+            firsts.push_back(std::strtod(out.c_str() + at + 12, nullptr));
+            peaks.push_back(static_cast<double>(child.ru_maxrss) / 1024.0);
+        }
     }
     if (firsts.empty()) {
         state.SkipWithError("the child drew no frame");
         return;
     }
     std::sort(firsts.begin(), firsts.end());
+    std::sort(peaks.begin(), peaks.end());
     state.counters["first_frame_ms_median"] = firsts[firsts.size() / 2];
     state.counters["first_frame_ms_min"] = firsts.front();
+    state.counters["child_peak_MB_median"] = peaks[peaks.size() / 2];
 }
 BENCHMARK(StartToFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
