@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,12 @@ int firstFrameChild() {
     AppOptions opt;
     opt.screenshot = "/dev/null";
     opt.screenshotAt = 0;
-    return runWindow(game, opt);
+    int rc = runWindow(game, opt);
+    // Its own high-water mark: the rusage a parent gets after posix_spawn also counts the parent's memory.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) std::fprintf(stderr, "peak memory %s\n", line.c_str() + 6);
+    return rc;
 }
 
 std::string selfPath() {
@@ -228,14 +234,11 @@ void StartToFirstFrame(benchmark::State& state) {
         ssize_t n;
         while ((n = read(fd[0], b, sizeof b)) > 0) out.append(b, static_cast<size_t>(n));
         close(fd[0]);
-        rusage child{};
-        int status = 0;
-        wait4(pid, &status, 0, &child);
+        waitpid(pid, nullptr, 0);
         size_t at = out.find("first frame ");
-        if (at != std::string::npos) {
-            firsts.push_back(std::strtod(out.c_str() + at + 12, nullptr));
-            peaks.push_back(static_cast<double>(child.ru_maxrss) / 1024.0);
-        }
+        if (at != std::string::npos) firsts.push_back(std::strtod(out.c_str() + at + 12, nullptr));
+        at = out.find("peak memory ");
+        if (at != std::string::npos) peaks.push_back(std::strtod(out.c_str() + at + 12, nullptr) / 1024.0);
     }
     if (firsts.empty()) {
         state.SkipWithError("the child drew no frame");
@@ -245,7 +248,7 @@ void StartToFirstFrame(benchmark::State& state) {
     std::sort(peaks.begin(), peaks.end());
     state.counters["first_frame_ms_median"] = firsts[firsts.size() / 2];
     state.counters["first_frame_ms_min"] = firsts.front();
-    state.counters["child_peak_MB_median"] = peaks[peaks.size() / 2];
+    if (!peaks.empty()) state.counters["child_peak_MB_median"] = peaks[peaks.size() / 2];
 }
 BENCHMARK(StartToFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 
