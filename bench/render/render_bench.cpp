@@ -2,9 +2,10 @@
 //   Frames/draw:1   a 2,000-object scene with shadows at 1280 × 720: game frame, scene, widgets, finish
 //   Frames/draw:0   the same game frames with drawing off
 //   PlayScene       a campaign level (or the sandbox), drawn
-//   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen
-// Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB), draw calls and
-// batches.
+//   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen,
+//                      and that process's peak resident memory (the play scene's, nothing else in it)
+// Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB: of this process, so
+// after the benchmarks before it), draw calls and batches.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -197,7 +199,12 @@ int firstFrameChild() {
     AppOptions opt;
     opt.screenshot = "/dev/null";
     opt.screenshotAt = 0;
-    return runWindow(game, opt);
+    int rc = runWindow(game, opt);
+    // Its own high-water mark: the rusage a parent gets after posix_spawn also counts the parent's memory.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) std::fprintf(stderr, "peak memory %s\n", line.c_str() + 6);
+    return rc;
 }
 
 std::string selfPath() {
@@ -208,7 +215,7 @@ std::string selfPath() {
 
 void StartToFirstFrame(benchmark::State& state) {
     std::string self = selfPath();
-    std::vector<double> firsts;
+    std::vector<double> firsts, peaks;
     for (auto _ : state) {
         int fd[2];
         if (pipe(fd) != 0) break;
@@ -230,14 +237,18 @@ void StartToFirstFrame(benchmark::State& state) {
         waitpid(pid, nullptr, 0);
         size_t at = out.find("first frame ");
         if (at != std::string::npos) firsts.push_back(std::strtod(out.c_str() + at + 12, nullptr));
+        at = out.find("peak memory ");
+        if (at != std::string::npos) peaks.push_back(std::strtod(out.c_str() + at + 12, nullptr) / 1024.0);
     }
     if (firsts.empty()) {
         state.SkipWithError("the child drew no frame");
         return;
     }
     std::sort(firsts.begin(), firsts.end());
+    std::sort(peaks.begin(), peaks.end());
     state.counters["first_frame_ms_median"] = firsts[firsts.size() / 2];
     state.counters["first_frame_ms_min"] = firsts.front();
+    if (!peaks.empty()) state.counters["child_peak_MB_median"] = peaks[peaks.size() / 2];
 }
 BENCHMARK(StartToFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 

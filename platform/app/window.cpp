@@ -306,12 +306,8 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
                 saveScreenshot(log, f12Name(), static_cast<int>(box.left), box.glBottom(), box.pictureW,
                                box.pictureH);
             }
-            if (target) {
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-                glBlitFramebuffer(0, 0, box.windowW, box.windowH, 0, 0, box.windowW, box.windowH,
-                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
+            // Recording, the window stays hidden: nothing is copied into it (on the software rasteriser the
+            // first copy alone costs some 40 ms of start-up), and the swap only ends the frame.
             SDL_GL_SwapWindow(window);
             if (firstFrame) {
                 firstFrame = false;

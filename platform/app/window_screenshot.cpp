@@ -23,14 +23,18 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
 }
 
 bool saveScreenshot(Log& log, const std::string& path, int x, int y, int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w > 0 ? w : 0) * static_cast<size_t>(h > 0 ? h : 0) * 4);
-    if (px.empty()) {
+    if (w <= 0 || h <= 0) {
         log.f("screenshot: nothing to save (%d x %d)", w, h);
         return false;
     }
+    // Read as RGB, the PNG's own layout, and handed over bottom row last (a negative stride): one copy of
+    // the picture in memory besides the encoder's, not three.
+    const size_t row = static_cast<size_t>(w) * 3;
+    std::vector<uint8_t> rgb(row * static_cast<size_t>(h));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    if (!writePng(path, w, h, px)) {
+    glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    const uint8_t* top = rgb.data() + row * static_cast<size_t>(h - 1);
+    if (stbi_write_png(path.c_str(), w, h, 3, top, -static_cast<int>(row)) == 0) {
         log.f("screenshot: could not write %s", path.c_str());
         return false;
     }

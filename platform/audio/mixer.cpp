@@ -19,6 +19,15 @@ int clipIndex(std::string_view name) {
         if (name == cat[i].name) return static_cast<int>(i);
     return -1;
 }
+std::vector<int16_t> toSamples(const std::vector<float>& clip) {
+    std::vector<int16_t> s(clip.size());
+    for (size_t i = 0; i < clip.size(); ++i)
+        s[i] = static_cast<int16_t>(std::lround(std::clamp(clip[i], -1.f, 1.f) * 32767.f));
+    return s;
+}
+
+constexpr float kSampleScale = 1.f / 32767.f;
+
 }  // namespace
 
 Mixer::Mixer(Game& game) : game_(game) {
@@ -56,7 +65,7 @@ bool Mixer::openDevice() {
     synth_ = std::thread([this] {
         const auto& cat = clipCatalogue();
         for (size_t i = 0; i < cat.size(); ++i) {
-            std::vector<float> c = synthesize(cat[i].name);
+            std::vector<int16_t> c = toSamples(synthesize(cat[i].name));
             {
                 std::lock_guard<std::mutex> g(lock_);
                 clips_[i] = std::move(c);
@@ -71,7 +80,7 @@ bool Mixer::openDevice() {
 void Mixer::synthesizeNow() {
     const auto& cat = clipCatalogue();
     for (size_t i = 0; i < cat.size(); ++i) {
-        clips_[i] = synthesize(cat[i].name);
+        clips_[i] = toSamples(synthesize(cat[i].name));
         clipReady_[i].store(true);
     }
 }
@@ -87,7 +96,7 @@ void Mixer::mix(float* out, int frames) {
     const double step = static_cast<double>(kClipRate) / kRate;
     for (Voice& v : voices_) {
         if (!v.active || v.done || v.clip < 0 || !clipReady_[v.clip].load()) continue;
-        const std::vector<float>& c = clips_[v.clip];
+        const std::vector<int16_t>& c = clips_[v.clip];
         const size_t n = c.size();
         if (n < 2) {
             v.active = false;
@@ -105,7 +114,8 @@ void Mixer::mix(float* out, int frames) {
                 k = static_cast<size_t>(v.pos);
             }
             float f = static_cast<float>(v.pos - static_cast<double>(k));
-            float s = (c[k] + (c[k + 1] - c[k]) * f) * v.gain;
+            float a = c[k], b = c[k + 1];
+            float s = (a + (b - a) * f) * (v.gain * kSampleScale);
             out[2 * i] += s;
             out[2 * i + 1] += s;
             v.pos += step * v.rate;

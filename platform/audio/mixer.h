@@ -69,7 +69,9 @@ private:
     SDL_AudioDeviceID device_ = 0;
     std::array<Voice, kVoices> voices_{};
     mutable std::mutex lock_;
-    std::vector<std::vector<float>> clips_;  // by catalogue index; filled by the synth thread
+    // By catalogue index, filled by the synth thread: 16-bit samples (full scale 32767), half the memory of
+    // the synthesiser's floats and no difference anyone hears.
+    std::vector<std::vector<int16_t>> clips_;
     std::array<std::atomic<bool>, 16> clipReady_{};
     std::thread synth_;
     std::vector<AudioSource*> sources_;

@@ -46,13 +46,14 @@ enum MeshLoc {
     kLightDir,
     kLightColor,
     kLightParam,
+    kPattern,
     kMeshLocCount
 };
 const char* const kMeshLocNames[] = {
-    "uViewProj", "uLightViewProj", "uCamPos",     "uSunDir",    "uSunColor",    "uSkyTop",   "uSkyHorizon",
-    "uGround",   "uFogDensity",    "uShadowMap",  "uShadows",   "uShadowTexel", "uColor",    "uColor2",
-    "uTiling",   "uOffset",        "uEmission",   "uEnvTimer",  "uSmoothness",  "uMetallic", "uTime",
-    "uLightPos", "uLightDir",      "uLightColor", "uLightParam"};
+    "uViewProj", "uLightViewProj", "uCamPos",     "uSunDir",     "uSunColor",    "uSkyTop",   "uSkyHorizon",
+    "uGround",   "uFogDensity",    "uShadowMap",  "uShadows",    "uShadowTexel", "uColor",    "uColor2",
+    "uTiling",   "uOffset",        "uEmission",   "uEnvTimer",   "uSmoothness",  "uMetallic", "uTime",
+    "uLightPos", "uLightDir",      "uLightColor", "uLightParam", "uPattern"};
 static_assert(sizeof(kMeshLocNames) / sizeof(kMeshLocNames[0]) == kMeshLocCount);
 struct SkyUniforms {
     GLint invViewProj, camPos, skyTop, skyHorizon, ground, sunDir, sunColor;
@@ -61,6 +62,13 @@ static_assert(kMeshLocCount <= 32);
 constexpr int kMaxLights = 4;
 constexpr float kBigRadius = 40;  // metres: items this large draw after the others
 GLint shadowVp = -1, particleVp = -1, particleRight = -1, particleUp = -1, postScene = -1, postCurves = -1;
+
+// The program that draws a TextureKind: checker, stripes and grid share the line-pattern one (1).
+int programKind(int kind) {
+    auto k = static_cast<TextureKind>(kind);
+    return k == TextureKind::Stripes || k == TextureKind::Grid ? static_cast<int>(TextureKind::Checker)
+                                                               : kind;
+}
 
 int shadowSizeFor(int quality) {
     static const int kSizes[] = {512, 1024, 1024, 1536, 2048, 2048};
@@ -373,7 +381,7 @@ void Renderer::bindInstances(const MeshGl& m, uint32_t first) {
 }
 
 Renderer::MeshProgram* Renderer::useMeshProgram(int kind) {
-    kind = std::clamp(kind, 0, 7) + (cam_.lights > 0 ? 8 : 0);
+    kind = std::clamp(programKind(kind), 0, 7) + (cam_.lights > 0 ? 8 : 0);
     MeshProgram& m = mesh_[kind];
     if (!m.program && !m.failed) {
         std::string fs = "#version 330 core\n#define TEXTURE_KIND " + std::to_string(kind % 8) +
@@ -425,6 +433,7 @@ void Renderer::setMaterial(const MeshProgram& p, const Material& m) {
     glUniform1f(l[kEnvTimer], m.getFloat("_EnvTimer"));
     glUniform1f(l[kSmoothness], m.smoothness);
     glUniform1f(l[kMetallic], m.metallic);
+    if (l[kPattern] >= 0) glUniform1i(l[kPattern], static_cast<int>(m.texture));
 }
 
 void Renderer::drawBatches(bool transparent, bool shadowPass) {
@@ -434,7 +443,7 @@ void Renderer::drawBatches(bool transparent, bool shadowPass) {
         if (b.transparent != transparent) continue;
         if (shadowPass && !b.cast) continue;
         if (!shadowPass) {
-            int k = static_cast<int>(b.material->texture);
+            int k = programKind(static_cast<int>(b.material->texture));
             if (k != kind) {
                 kind = k;
                 prog = useMeshProgram(k);

@@ -8,8 +8,9 @@
 // where no mesh is, and the particles, into its viewport of the scene picture (insets such as a mini-map use
 // a part of it). `present` puts the picture into the window's letterbox rectangle, with the colour
 // correction when the main camera lists "ColorCurves".
-// Each TextureKind has its own shader program (and one with lamps: the four nearest), built the first time a
-// scene uses it: the software rasteriser runs every side of a branch, so one big shader would cost them all.
+// Each costly TextureKind has its own shader program, and the cheap line patterns (checker, stripes, grid)
+// share one (each also with lamps: the four nearest), built the first time a scene uses it: the software
+// rasteriser runs every side of a branch, so one big shader would cost them all.
 // Buffers grow to the largest frame seen and are then reused: no allocation per frame in steady state.
 // Needs a current OpenGL 3.3 context for every call after construction.
 #pragma once
@@ -80,7 +81,7 @@ private:
         uint32_t first, count;  // in the instance buffer
         bool cast, transparent;
     };
-    // One mesh program per TextureKind, built when a scene first uses that kind.
+    // One mesh program per TextureKind (checker's also draws stripes and grid), built when first used.
     struct MeshProgram {
         GLuint program = 0;
         bool failed = false;

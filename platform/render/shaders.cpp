@@ -61,6 +61,7 @@ uniform float uEnvTimer;
 uniform float uSmoothness;
 uniform float uMetallic;
 uniform float uTime;
+uniform int uPattern;  // the line-pattern program's TextureKind
 // LIGHTS (defined per program, 0 or 4): lamps with a fixed count, unused ones black. A loop over a
 // uniform count costs the software rasteriser dearly.
 #if LIGHTS > 0
@@ -84,8 +85,8 @@ vec2 surfaceUv() {
     return uv * uTiling + uOffset + vec2(uEnvTimer, 0.0);
 }
 
-// TEXTURE_KIND is defined per program (one program per TextureKind): the software rasteriser runs every
-// side of a branch, so each texture's code lives in its own program.
+// TEXTURE_KIND is defined per program (one per costly TextureKind, one for the cheap line patterns): the
+// software rasteriser runs every side of a branch, so each costly texture's code lives in its own program.
 vec3 albedo(out vec3 normalTilt, out float gloss) {
     normalTilt = vec3(0.0);
     gloss = uSmoothness;
@@ -95,11 +96,18 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
 #else
     vec2 uv = surfaceUv();
 #if TEXTURE_KIND == 1
-    vec2 c = floor(uv);  // checker
-    return mod(c.x + c.y, 2.0) < 0.5 ? a : b;
-#elif TEXTURE_KIND == 2
-    float f = fract(uv.x);  // stripes
-    return mix(a, b, smoothstep(0.48, 0.52, f) - smoothstep(0.96, 1.0, f));
+    // The three line patterns share a program (uPattern: 1 checker, 2 stripes, 6 grid): each is a handful
+    // of operations, far cheaper than compiling a program for each on the software rasteriser.
+    if (uPattern == 1) {
+        vec2 c = floor(uv);
+        return mod(c.x + c.y, 2.0) < 0.5 ? a : b;
+    }
+    if (uPattern == 2) {
+        float f = fract(uv.x);
+        return mix(a, b, smoothstep(0.48, 0.52, f) - smoothstep(0.96, 1.0, f));
+    }
+    vec2 g = abs(fract(uv + 0.5) - 0.5);  // grid lines at whole units
+    return mix(a, b, 1.0 - smoothstep(0.0, 0.04, min(g.x, g.y)));
 #elif TEXTURE_KIND == 3
     return mix(a, b, fbm(uv * 4.0));  // noise
 #elif TEXTURE_KIND == 4
@@ -112,14 +120,10 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
     normalTilt = vec3(cos(p.x * 1.7 + t * 2.0) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6) * 0.08) + (n - 0.5) * 0.15;
     gloss = max(uSmoothness, 0.85);
     return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
-#elif TEXTURE_KIND == 5
+#else
     // Asphalt: grain and patches.
     float g = noise(uv * 40.0) * 0.6 + noise(uv * 1.5) * 0.4;
     return mix(a, b, g * 0.6) * (0.9 + 0.2 * hash(floor(uv * 90.0)));
-#else
-    vec2 f = abs(fract(uv + 0.5) - 0.5);  // grid lines at whole units
-    float line = 1.0 - smoothstep(0.0, 0.04, min(f.x, f.y));
-    return mix(a, b, line);
 #endif
 #endif
 }

@@ -5,6 +5,7 @@ namespace gb::shaders {
 
 extern const char* const kMeshVertex;    // instanced meshes: lit, shadowed, fogged, procedural textures
 extern const char* const kMeshFragment;  // without its #version line: compiled once per TEXTURE_KIND
+                                         // (1 serves checker, stripes and grid, by uPattern)
 extern const char* const kShadowVertex;  // depth only, from the sun
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;  // full-screen sky gradient with the sun's glow

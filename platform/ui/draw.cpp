@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/engine/game.h"
+#include "platform/render/gl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/draw_icons.h"
 #include "platform/ui/draw_layout.h"
@@ -34,8 +35,12 @@ bool fileExists(const char* path) {
 }
 
 std::vector<char> readFile(const char* path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    if (!f) return {};
+    std::vector<char> data(static_cast<size_t>(std::max<std::streamoff>(0, f.tellg())));
+    f.seekg(0);
+    if (!f.read(data.data(), static_cast<std::streamsize>(data.size()))) return {};
+    return data;
 }
 
 struct WinRect {
@@ -58,6 +63,7 @@ UiDrawer::~UiDrawer() {
     if (fontThread_.joinable()) fontThread_.join();
     if (!ctx_) return;
     ImGui::SetCurrentContext(ctx_);
+    if (fontTexture_) glDeleteTextures(1, &fontTexture_);
     if (backend_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(ctx_);
 }
@@ -75,6 +81,11 @@ bool UiDrawer::init(Game& game, float expectedScale) {
         return false;
     }
     backend_ = true;
+    // The backend's shaders now, while the atlas is empty: its own font upload then bakes only the tiny
+    // built-in font, which goes at once (the real atlas is uploaded by buildFonts, one byte a pixel).
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
     if (!fileExists(kFontPath) || !fileExists(kBoldFontPath))
         game.log().f("ui: %s not found; texts use the built-in font", kFontPath);
     // The glyphs rasterise beside the first scene drawing (nothing else touches ImGui until draw()).
@@ -89,10 +100,18 @@ void UiDrawer::rasterizeFonts(float scale) {
     regular_.clear();
     bold_.clear();
     sizes_.clear();
-    // Each font file is read once and shared by every size (the atlas does not own or copy it).
-    if (regularTtf_.empty()) regularTtf_ = readFile(kFontPath);
-    if (boldTtf_.empty()) boldTtf_ = readFile(kBoldFontPath);
-    bool have = !regularTtf_.empty() && !boldTtf_.empty();
+    // Each font file is read once and shared by every size. ImGui copies font data it is told it does not
+    // own (a copy per size: 7 MB); so each size is added as owned, and the ownership then taken back, so
+    // that the atlas neither copies nor frees the one buffer. The files are dropped once the glyphs are
+    // baked.
+    std::vector<char> regularTtf = readFile(kFontPath), boldTtf = readFile(kBoldFontPath);
+    bool have = !regularTtf.empty() && !boldTtf.empty();
+    auto add = [&io](std::vector<char>& ttf, float px, const ImFontConfig& cfg) {
+        ImFont* f =
+            io.Fonts->AddFontFromMemoryTTF(ttf.data(), static_cast<int>(ttf.size()), px, &cfg, kGlyphs);
+        if (f) io.Fonts->ConfigData.back().FontDataOwnedByAtlas = false;
+        return f;
+    };
     for (float cs : kCanvasFontSizes) {
         float px = std::max(8.f, std::round(cs * scale));
         if (!sizes_.empty() && px <= sizes_.back()) continue;  // tiny windows: sizes collapse
@@ -100,14 +119,12 @@ void UiDrawer::rasterizeFonts(float scale) {
         cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
-        cfg.FontDataOwnedByAtlas = false;
+        cfg.FontDataOwnedByAtlas = true;  // see above
         ImFont* r = nullptr;
         ImFont* b = nullptr;
         if (have) {
-            r = io.Fonts->AddFontFromMemoryTTF(regularTtf_.data(), static_cast<int>(regularTtf_.size()), px,
-                                               &cfg, kGlyphs);
-            b = io.Fonts->AddFontFromMemoryTTF(boldTtf_.data(), static_cast<int>(boldTtf_.size()), px, &cfg,
-                                               kGlyphs);
+            r = add(regularTtf, px, cfg);
+            b = add(boldTtf, px, cfg);
         }
         if (!r || !b) {
             ImFontConfig d;
@@ -122,16 +139,37 @@ void UiDrawer::rasterizeFonts(float scale) {
     io.FontDefault = bold_[std::min<size_t>(3, bold_.size() - 1)];
     unsigned char* px = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);  // the glyphs are rasterised here
+    io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);  // the glyphs are rasterised here
+    io.Fonts->ClearInputData();                 // the fonts keep their glyphs; the files can go
     rasterScale_ = scale;
 }
 
 void UiDrawer::buildFonts(float scale) {
     if (fontThread_.joinable()) fontThread_.join();
     if (std::fabs(rasterScale_ - scale) > 1e-4f) rasterizeFonts(scale);
-    if (fontScale_ >= 0) ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-    ImGui::GetIO().Fonts->ClearTexData();  // the pixels live in the texture now: no second copy in memory
+    // The atlas as one byte a pixel, read as white with that alpha: what the backend's four-byte upload
+    // would show, in a quarter of the memory.
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (!fontTexture_) glGenTextures(1, &fontTexture_);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, px);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_)));
+    io.Fonts->ClearTexData();  // the pixels live in the texture now: no second copy in memory
     fontScale_ = scale;
 }
 

@@ -61,8 +61,8 @@ private:
     float rasterScale_ = -1;  // the scale of the rasterised atlas
     std::thread fontThread_;
     std::vector<ImFont*> regular_, bold_;
-    std::vector<float> sizes_;                // pixel size of each font in regular_ / bold_
-    std::vector<char> regularTtf_, boldTtf_;  // the font files, shared by every size
+    std::vector<float> sizes_;  // pixel size of each font in regular_ / bold_
+    unsigned fontTexture_ = 0;  // the atlas (one byte a pixel), ours rather than the backend's
     std::string overlay_;
     std::vector<Widget*> widgets_;
     Widget* openDropdown_ = nullptr;

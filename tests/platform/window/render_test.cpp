@@ -240,7 +240,7 @@ TEST(WindowRun, LosingFocusPausesAndLetsGoOfHeldKeysRegainingItResumes) {
     AppOptions opt;
     opt.width = 320, opt.height = 180;
     opt.vsync = false;
-    opt.seconds = 0.4;
+    opt.seconds = 10;  // a safety net: the run ends at frame 8 (on a loaded machine 0.4 s may be frame 3)
     WindowHooks hooks;
     int frame = 0;
     bool heldBeforeFocusLoss = false, heldAfter = true;
@@ -261,6 +261,7 @@ TEST(WindowRun, LosingFocusPausesAndLetsGoOfHeldKeysRegainingItResumes) {
             SDL_PushEvent(&e);
         }
         if (frame == 6) heldAfter = g.input().key(Key::W);
+        if (frame == 8) g.quit();
     };
     int rc = runWindow(game, opt, hooks);
     if (rc == 1 && game.log().contains("no OpenGL")) GTEST_SKIP() << "no OpenGL 3.3 context";
