@@ -148,8 +148,8 @@ void main() {
     vec3 ambient = mix(uGround, uSkyTop, n.y * 0.5 + 0.5) * 0.55;
     vec3 h = normalize(uSunDir + v);
     float specPow = mix(8.0, 160.0, gloss);
-    float spec = pow(max(dot(n, h), 0.0), specPow) * gloss * (0.3 + uMetallic);
-    vec3 lit = base * (ambient + uSunColor * sun * shade) + uSunColor * spec * shade;
+    float highlight = pow(max(dot(n, h), 0.0), specPow) * gloss * (0.3 + uMetallic);
+    vec3 lit = base * (ambient + uSunColor * sun * shade) + uSunColor * highlight * shade;
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPos[i] - vWorld;
