@@ -4,26 +4,6 @@
 
 namespace gb {
 
-bool parseHexColor(const std::string& text, Color& out) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    unsigned rgb = 0;
-    for (size_t i = 1; i < 7; ++i) {
-        char c = text[i];
-        unsigned d;
-        if (c >= '0' && c <= '9')
-            d = unsigned(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            d = unsigned(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            d = unsigned(c - 'A' + 10);
-        else
-            return false;
-        rgb = rgb * 16 + d;
-    }
-    out = Color::hex(rgb);
-    return true;
-}
-
 static VehicleDefinition plainDefinition(int number) {
     VehicleDefinition d;
     d.id = "vehicle" + std::to_string(number);

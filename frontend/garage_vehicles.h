@@ -28,7 +28,5 @@ inline constexpr int kGarageVehicleCount = 10;
 std::vector<GarageVehicle> loadGarageVehicles(Game& game);
 // The prices of vehicles 2 … N, as the garage's `busPrices` wants them.
 std::vector<int> garagePrices(const std::vector<GarageVehicle>& vehicles);
-// "#rrggbb" → colour; false for anything else.
-bool parseHexColor(const std::string& text, Color& out);
 
 }  // namespace gb

@@ -86,6 +86,25 @@ Quat slerp(Quat a, Quat b, float t) {
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
+bool parseHexColor(std::string_view text, Color& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    unsigned rgb = 0;
+    for (char c : text.substr(1)) {
+        unsigned d;
+        if (c >= '0' && c <= '9')
+            d = unsigned(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            d = unsigned(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            d = unsigned(c - 'A' + 10);
+        else
+            return false;
+        rgb = rgb * 16 + d;
+    }
+    out = Color::hex(rgb);
+    return true;
+}
+
 float angleBetween(Quat a, Quat b) {
     float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
     return 2.f * std::acos(std::min(d, 1.f)) * kRad2Deg;

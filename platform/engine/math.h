@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace gb {
 
@@ -124,6 +125,9 @@ struct Color {
         return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, a};
     }
 };
+
+// "#rrggbb" → an opaque colour; false (and `out` untouched) for anything else.
+bool parseHexColor(std::string_view text, Color& out);
 
 // An axis-aligned rectangle; on the canvas, origin bottom left with y up.
 struct Rect {

@@ -39,15 +39,19 @@ Vec3 vec3(const json& j, const char* key, Vec3 fallback) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
+// An optional sub-object of an entry ("handling", "wheels", ...); empty when absent.
+json section(const json& j, const char* key) {
+    json s = j.value(key, json::object());
+    if (!s.is_object()) throw ParseError{"\"" + std::string(key) + "\" is not an object"};
+    return s;
+}
+
 Color color(const json& j, const char* key, Color fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j.at(key);
     if (v.is_string()) {
-        const std::string s = v.get<std::string>();
-        unsigned rgb = 0;
-        char tail = 0;
-        if (s.size() == 7 && s[0] == '#' && std::sscanf(s.c_str() + 1, "%6x%c", &rgb, &tail) == 1)
-            return Color::hex(rgb);
+        Color c;
+        if (parseHexColor(v.get<std::string>(), c)) return c;
     } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         bool ok = true;
         for (const json& e : v) ok = ok && e.is_number();
@@ -115,13 +119,11 @@ VehicleDefinition vehicle(const json& j) {
             throw ParseError{"\"price\" is not a whole number of cash from 0"};
         d.price = j["price"].get<int>();
     }
-    const json paint = j.value("paint", json::object());
-    if (!paint.is_object()) throw ParseError{"\"paint\" is not an object"};
+    const json paint = section(j, "paint");
     d.paintBody = color(paint, "body", d.paintBody);
     d.paintAccent = color(paint, "accent", d.paintAccent);
     d.paintWheels = color(paint, "wheels", d.paintWheels);
-    const json h = j.value("handling", json::object());
-    if (!h.is_object()) throw ParseError{"\"handling\" is not an object"};
+    const json h = section(j, "handling");
     d.mass = num(h, "mass", d.mass);
     d.centerOfMass = vec3(h, "centerOfMass", d.centerOfMass);
     d.colliderCenter = vec3(h, "colliderCenter", d.colliderCenter);
@@ -185,8 +187,7 @@ VehicleDefinition vehicle(const json& j) {
     if (!(d.colliderSize.x > 0 && d.colliderSize.y > 0 && d.colliderSize.z > 0))
         throw ParseError{"\"colliderSize\" must be positive"};
 
-    const json w = j.value("wheels", json::object());
-    if (!w.is_object()) throw ParseError{"\"wheels\" is not an object"};
+    const json w = section(j, "wheels");
     d.wheelRadius = num(w, "radius", d.wheelRadius);
     d.wheelWidth = num(w, "width", d.wheelWidth);
     d.wheelMass = num(w, "mass", d.wheelMass);
@@ -199,8 +200,7 @@ VehicleDefinition vehicle(const json& j) {
         throw ParseError{
             "\"wheels\" needs a positive radius, width and track, and the front axle ahead of the rear"};
 
-    const json m = j.value("model", json::object());
-    if (!m.is_object()) throw ParseError{"\"model\" is not an object"};
+    const json m = section(j, "model");
     if (m.contains("parts")) {
         if (!m["parts"].is_array()) throw ParseError{"\"model.parts\" is not a list"};
         for (const json& p : m["parts"]) d.parts.push_back(primitive(p));
