@@ -450,7 +450,7 @@ std::vector<Piece> carPieces(const Frame& f, bool split) {
         Mesh tyre = lathe(
             {{-0.12f, 0.2f}, {-0.12f, 0.36f}, {-0.08f, 0.4f}, {0.08f, 0.4f}, {0.12f, 0.36f}, {0.12f, 0.2f}},
             18);
-        tyre.transform(Quat::angleAxis(90, Vec3::up()), {0, f.belt(rear) - 0.15f, rear - 0.14f});
+        tyre.transform(Quat::angleAxis(90, Vec3::up()), {0, f.belt(rear) - 0.15f, rear - 0.03f});
         add(std::move(tyre), "tyre");
         add(cylinder({0, f.belt(rear) - 0.15f, rear - 0.06f}, {0, f.belt(rear) - 0.15f, rear - 0.24f}, 0.2f,
                      14),
@@ -533,7 +533,7 @@ std::vector<Piece> carPieces(const Frame& f, bool split) {
                 secs.push_back(q);
             }
             Mesh m = loft(secs);
-            for (Vertex& vv : m.vertices) vv.p.x += sx * (f.hw + 0.18f);
+            for (Vertex& vv : m.vertices) vv.p.x += sx * (f.half(f.zAt(0.35f)) + 0.22f);
             add(std::move(m), "paint");
         }
     }
