@@ -345,6 +345,26 @@ std::vector<Piece> carPieces(const Frame& f, bool split) {
         }
     }
     for (const Cabin& c : s.cabins) {
+        // Window pillars across the glass: one between the doors of a car, one per window of a bus.
+        if (std::string_view(c.material) == "glass" && c.capAbove < 1e8f) {
+            const float len = f.zAt(c.to) - f.zAt(c.from);
+            const int n = std::max(1, static_cast<int>(len / 1.15f));
+            for (int i = 1; i <= n; ++i) {
+                const float t = c.from + (c.to - c.from) * (n == 1 ? 0.48f : float(i) / float(n + 1));
+                const float z = f.zAt(t), lo = f.belt(z) - 0.02f, hi = curve(c.roof, t);
+                if (hi - lo < 0.15f) continue;
+                const float w0 = f.half(z) * c.widthShare, w1 = w0 * c.topShare;
+                const float lean = std::atan2(w0 - w1, hi - lo) * gb::kRad2Deg;
+                for (float sx : {-1.f, 1.f}) {
+                    Mesh pillar = roundedBox({0, 0, 0}, {0.05f, hi - lo, 0.12f}, 0.02f);
+                    pillar.transform(Quat::angleAxis(sx * lean, Vec3::forward()),
+                                     {sx * ((w0 + w1) / 2 + 0.012f), (lo + hi) / 2, z});
+                    Piece* q = add(std::move(pillar), "paint");
+                    q->group = Group::Cabin;
+                    q->side = 0;
+                }
+            }
+        }
         Piece* p = add(cabinMesh(f, c, f.z0, f.z1), c.material);
         p->group = Group::Cabin;
         p->side = 0;
