@@ -8,6 +8,7 @@
 #include "scenes/front_style.h"
 #include "scenes/scene_common.h"
 #include "scenes/vehicle_model.h"
+#include "settings/paint.h"
 
 namespace gb {
 
@@ -37,8 +38,12 @@ static std::vector<ObjectRef> buildStand(Game& g, const std::vector<GarageVehicl
 
     Object& cars = g.createObject("Cars", &turntable);
     std::vector<ObjectRef> refs;
-    for (size_t i = 0; i < vehicles.size(); ++i)
-        refs.push_back(buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1), &cars).ref());
+    const PaintPalette palette = loadPaintPalette(g.log());
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        Object& car = buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1), &cars);
+        applyStoredPaint(car, int(i) + 1, g.store(), palette);  // as the player painted it
+        refs.push_back(car.ref());
+    }
     addLamp(g, "StandLamp", {0, 9, -4});
     return refs;
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/engine/data_path.h"
 #include "platform/engine/game.h"
@@ -377,8 +376,10 @@ std::shared_ptr<const Model> ModelLibrary::load(std::string_view path) {
     if (!in) {
         game_.log().f("model %s: cannot be read", file.c_str());
     } else {
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
+        in.seekg(0, std::ios::end);
+        std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::string error;
         model = parseModel(bytes, file, &error);
         if (!model) game_.log().f("model %s: %s", file.c_str(), error.c_str());

@@ -4,6 +4,10 @@
 
 #include "core/progress_keys.h"
 #include "frontend/bus_selection.h"
+#include "platform/render/mesh.h"
+#include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_part.h"
+#include "settings/paint.h"
 #include "tests/frontend/front_fixture.h"
 
 using namespace gb;
@@ -249,4 +253,24 @@ TEST(Garage, TheCheatsExistButNoControlIsBoundToThem) {
                 << b->object().name();
     f.g->UnlockAll_Vehicles();
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(f.pref("Bus" + std::to_string(n) + "Status"), 1);
+}
+
+TEST(Garage, EachVehicleWearsThePaintThePlayerChoseInTheSettings) {
+    Garage f;
+    const PaintPalette palette = loadPaintPalette(f.game.log());
+    ASSERT_GE(palette.body.size(), 2u);
+    f.setPref("BodyColor3", 1);
+    f.openGarage();
+    auto bodyColours = [&](const std::string& car) {
+        std::vector<VehiclePart*> parts;
+        f.obj(car)->getAllInChildren(parts, true);
+        std::vector<Color> out;
+        for (VehiclePart* p : parts)
+            if (p->primitive.role == "body") out.push_back(p->get<MeshRenderer>()->drawnMaterial().color);
+        return out;
+    };
+    ASSERT_FALSE(bodyColours("Car3").empty());
+    for (Color c : bodyColours("Car3")) EXPECT_EQ(c, palette.body[1]);
+    for (Color c : bodyColours("Car2"))
+        EXPECT_EQ(c, VehicleCatalog::of(f.game).at(1)->paintBody) << "unpainted";
 }
