@@ -1,9 +1,19 @@
 #include "platform/scene/model_object.h"
 
+#include <map>
+
 #include "platform/engine/object.h"
 #include "platform/render/mesh.h"
 
 namespace gb {
+
+namespace {
+// The scene materials of each loaded model, shared by all its copies (so the renderer draws copies of a
+// prop in one batch). The models live as long as the game's library, so their addresses are stable keys.
+struct ModelMaterials {
+    std::map<std::pair<const Model*, int>, std::shared_ptr<Material>> byModel;
+};
+}  // namespace
 
 std::shared_ptr<Material> makeMaterial(const ModelMaterial& m) {
     auto mat = Material::make(m.color);
@@ -18,7 +28,7 @@ std::shared_ptr<Material> makeMaterial(const ModelMaterial& m) {
 std::vector<Object*> instantiateModel(Game& game, const Model& model, Object& parent,
                                       const ModelMeshHook& hook) {
     std::vector<Object*> objects(model.nodes.size(), nullptr);
-    std::vector<std::shared_ptr<Material>> materials(model.materials.size());
+    auto& materials = game.shared<ModelMaterials>().byModel;
     std::vector<std::pair<int, Object*>> todo;
     for (auto it = model.roots.rbegin(); it != model.roots.rend(); ++it) todo.emplace_back(*it, &parent);
     while (!todo.empty()) {
@@ -40,7 +50,7 @@ std::vector<Object*> instantiateModel(Game& game, const Model& model, Object& pa
             r.shape = Primitive::Model;
             r.model = mesh;
             if (mm) {
-                auto& shared = materials[size_t(mesh->material)];
+                auto& shared = materials[{&model, mesh->material}];
                 if (!shared) shared = makeMaterial(*mm);
                 r.setSharedMaterial(shared);
             }

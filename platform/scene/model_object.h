@@ -3,8 +3,9 @@
 //
 // Each node becomes an object named as the node, posed as it, under its parent node's object (the model's
 // roots under `parent`). Each mesh of a node goes on a child object named after its material, with a
-// MeshRenderer that refers to the model's mesh (GPU buffers are shared) and a material made from the
-// model's (one per model material per call, shared by that call's renderers).
+// MeshRenderer that refers to the model's mesh (GPU buffers are shared) and the shared material made from
+// the model's (one per model material per game, shared by every copy: a renderer that wants its own, to
+// repaint it, asks for its material() instance).
 #pragma once
 
 #include <functional>
