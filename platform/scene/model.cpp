@@ -336,6 +336,24 @@ Vec3 Model::nodePosition(int i) const {
     return p;
 }
 
+Quat Model::nodeRotation(int i) const {
+    Quat q;
+    for (int guard = 0; i >= 0 && size_t(i) < nodes.size() && guard < 64; ++guard) {
+        q = nodes[size_t(i)].rotation * q;
+        i = nodes[size_t(i)].parent;
+    }
+    return q;
+}
+
+Vec3 Model::nodeScale(int i) const {
+    Vec3 s = Vec3::one();
+    for (int guard = 0; i >= 0 && size_t(i) < nodes.size() && guard < 64; ++guard) {
+        s = scale(s, nodes[size_t(i)].scale);
+        i = nodes[size_t(i)].parent;
+    }
+    return s;
+}
+
 std::shared_ptr<const Model> parseModel(const std::vector<unsigned char>& bytes, std::string_view source,
                                         std::string* error) {
     tinygltf::TinyGLTF loader;

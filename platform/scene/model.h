@@ -81,8 +81,11 @@ struct Model {
 
     int findNode(std::string_view name) const;  // −1 when absent
     const ModelAnimation* findAnimation(std::string_view name) const;
-    // Node `i`'s pose in the model's frame (its parents' transforms applied): position and rotation.
+    // Node `i`'s pose in the model's frame (its parents' transforms applied): its origin, its rotation and
+    // its scale (the product of the scales along the way: exact unless a parent scales unevenly and turns).
     Vec3 nodePosition(int i) const;
+    Quat nodeRotation(int i) const;
+    Vec3 nodeScale(int i) const;
 };
 
 // Reads a .glb (or a .gltf with embedded buffers) held in `bytes`; nullptr with the reason in `error`.

@@ -43,14 +43,16 @@ ModelMeshHook partHook(bool wheelPart) {
 void addLampGlow(Game& g, const Model& m, int node, Object& under, Color glow, const char* role) {
     if (node < 0) return;
     const ModelNode& n = m.nodes[size_t(node)];
+    const Vec3 at = m.nodePosition(node), size = m.nodeScale(node);
+    const Quat turn = m.nodeRotation(node);
     constexpr float kGrow = 1.03f;
     for (int mi : n.meshes) {
         const ModelMesh& mesh = *m.meshes[size_t(mi)];
         const Vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
         Object& o = g.createObject(role, &under);
-        o.setLocalPosition(m.nodePosition(node) + n.rotation * scale(c * (1 - kGrow), n.scale));
-        o.setLocalRotation(n.rotation);
-        o.setLocalScale(n.scale * kGrow);
+        o.setLocalPosition(at + turn * scale(c * (1 - kGrow), size));
+        o.setLocalRotation(turn);
+        o.setLocalScale(size * kGrow);
         auto& r = o.add<MeshRenderer>();
         r.shape = Primitive::Model;
         r.model = m.meshes[size_t(mi)];

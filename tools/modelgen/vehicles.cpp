@@ -41,6 +41,7 @@ enum Extra : unsigned {
     Driver = 2048,
     CargoBox = 4096,
     SideStripe = 8192,
+    RearWindow = 16384,
 };
 
 struct Shape {
@@ -101,7 +102,7 @@ const std::vector<Shape>& shapes() {
          0.25f,
          {{0.7f, 0.985f, {{0.7f, 2.38f}, {0.9f, 2.4f}, {1, 2.25f}}, 0.97f, 0.9f, 2.3f}},
          {0.78f, 0.66f, 0.34f, 0.2f},
-         {1.1f, 0.62f, 0.26f, 0.3f},
+         {0.7f, 0.62f, 0.26f, 0.18f},
          CargoBox | BullBar,
          2,
          0.5f},
@@ -130,7 +131,7 @@ const std::vector<Shape>& shapes() {
           {0.64f, 0.93f, {{0.64f, 2.05f}, {0.8f, 2.05f}, {0.93f, 1.08f}}, 0.99f, 0.92f, 2.0f}},
          {0.58f, 0.68f, 0.32f, 0.18f},
          {0.95f, 0.64f, 0.22f, 0.36f},
-         SideStripe,
+         SideStripe | RearWindow,
          1,
          0.3f},
         {"rally_jeep",
@@ -438,6 +439,14 @@ std::vector<Piece> carPieces(const Frame& f, bool split) {
             add(roundedBox({sx * f.hw * 1.0f, y, (f.z0 + f.z1) / 2}, {0.03f, 0.16f, (f.z1 - f.z0) * 0.9f},
                            0.01f),
                 "accent");
+    }
+    if (s.extras & RearWindow) {
+        float top = f.belt(rear) + 0.6f;
+        for (const Cabin& c : s.cabins) top = std::max(top, curve(c.roof, 0.02f));
+        const float lo = f.belt(rear) + 0.12f;
+        add(roundedBox({0, (lo + top - 0.15f) / 2, rear - 0.005f}, {hwR * 1.3f, top - 0.15f - lo, 0.05f},
+                       0.04f),
+            "glass");
     }
     if (s.extras & HoodScoop) {
         const float z = f.zAt(0.8f);
