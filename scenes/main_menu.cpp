@@ -55,7 +55,7 @@ void buildStore(Object& canvas, const ScreenLayout& L, StoreScript*& out, Text*&
         tile.cornerRadius = style::kTileRadius;
         const bool gems = o.cash == 0;
         ui::image(tile.object(), "Icon", L.rect(offer + "/Icon"), gems ? style::kDiamond : style::kGold,
-                  gems ? "diamond" : "cash");
+                  gems ? "diamond" : "coin");
         style::label(tile.object(), "Payout", L.rect(offer + "/Payout"), offerText(o),
                      L.font(offer + "/Payout", style::kSmall), style::kText)
             .bold = true;
@@ -148,7 +148,7 @@ void buildMainMenu(Game& g) {
     Button& exit = button(canvas, "ExitButton", "EXIT");
 
     // The wallet.
-    Text& cash = style::counter(canvas, "Cash", L.rect("Cash"), "cash", L.color("Cash", style::kGold),
+    Text& cash = style::counter(canvas, "Cash", L.rect("Cash"), "coin", L.color("Cash", style::kGold),
                                 "cashText", "0");
     Text& gems = style::counter(canvas, "Gems", L.rect("Gems"), "diamond", L.color("Gems", style::kDiamond),
                                 "diamondText", "0");
@@ -156,8 +156,8 @@ void buildMainMenu(Game& g) {
     // The menu's own buttons.
     Button& play = button(canvas, "PlayButton", "PLAY", "play");
     Button& garageB = button(canvas, "GarageButton", "GARAGE");
-    Button& storeB = button(canvas, "StoreButton", "STORE", "cash");
-    Button& settingsB = button(canvas, "SettingsButton", "SETTINGS", "gear");
+    Button& storeB = button(canvas, "StoreButton", "STORE", "cart");
+    Button& settingsB = button(canvas, "SettingsButton", "SETTINGS", "settings");
 
     // The links.
     Button& rate = button(canvas, "RateButton", "RATE US", "star");

@@ -61,7 +61,7 @@ void buildVehicleSelection(Game& g) {
     ui::panel(canvas, "TopBar", L.rect("TopBar"), L.color("TopBar", style::kBar));
     style::title(canvas, "Title", L.rect("Title"), "GARAGE", L.font("Title", style::kTitle));
     Button& back = button(canvas, "BackButton", "BACK", "arrow_left");
-    Text& cashText = style::counter(canvas, "Cash", L.rect("Cash"), "cash", L.color("Cash", style::kGold),
+    Text& cashText = style::counter(canvas, "Cash", L.rect("Cash"), "coin", L.color("Cash", style::kGold),
                                     "cashText", " 0");
     Button& videoButton = button(canvas, "VideoButton", "+500 FREE", "video");
 
@@ -88,7 +88,7 @@ void buildVehicleSelection(Game& g) {
     Text& price = style::label(btn.object(), L, "Btn/BusPriceText", "", 72, style::kGold);
     price.bold = true;
     Button& select = button(btn.object(), "Btn/SelectButton", "SELECT");
-    Button& buy = button(btn.object(), "Btn/BuyButton", "BUY", "cash");
+    Button& buy = button(btn.object(), "Btn/BuyButton", "BUY", "cart");
     buy.object().setActive(false);  // the garage opens on vehicle 1, which is always owned
 
     Object& buyDialog = style::dialog(canvas, "BuyDialog", L.rect("BuyDialog/Card"), "Buy this vehicle?",
