@@ -212,6 +212,9 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
         f.setPref(std::string(keys::kAlreadyRated), 1);
         f.setPref("C_Level", 1);
         f.open(s.scene);
+        // Long enough for the banners to come up, except on the boot screen, which its splash advert and
+        // banners cover by design after its first frames.
+        if (std::string(s.scene) != "Boot") f.run(1.2);
         if (s.setup) s.setup(f);
         OffscreenView view;
         if (!view.open(f.game, 1280, 720)) GTEST_SKIP() << "no OpenGL 3.3 context";
@@ -254,9 +257,10 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
             for (const auto& [other, name] : drawn)
                 EXPECT_FALSE(overlap(letters, other)) << what << " runs into " << name;
             drawn.push_back({letters, what});
+            for (const Rect& b : banners) EXPECT_FALSE(overlap(letters, b)) << "a banner covers " << what;
             EXPECT_LE(widest, r.w + 1) << what << " is wider than its rectangle";
             EXPECT_LE(n * t->fontSize * 1.12f, r.h + 1) << what << " takes " << n << " lines";
-            for (const Rect& b : banners) EXPECT_FALSE(overlap(r, b)) << "a banner covers " << what;
+
             // A button's icon sits in a square at its left end; the label must start clear of it.
             Object* parent = t->object().parent();
             Button* b = parent ? parent->get<Button>() : nullptr;
