@@ -75,6 +75,7 @@ TEST(AdNetworkScript, ShowingAnInterstitialRequestsItsReplacementAtOnce) {
 
 TEST(MediationManager, ShowsOneInterstitialPerSceneLoadAndSaysWhenNoneIsReady) {
     AdsGame t;
+    adsCommand(t.game, {"cap=0"});  // back-to-back interstitials: the frequency cap is tested elsewhere
     t.scene("AdsTest.ManagersOnly");
     ASSERT_TRUE(t.mediation().IsAdLoad());
     t.mediation().ShowInterstitial();
