@@ -160,8 +160,9 @@ struct Builder {
             if (line && !line->empty() && (line->back().speed <= 0 || line->back().speed > speed))
                 line->back().speed = speed;
     }
-    void pathPoint(float speed) {
-        PathPoint pt{p + right() * lane, speed};
+    // A point of the way at the cursor, reached heading `heading` (degrees; the road's direction there).
+    void pathPoint(float speed, float heading) {
+        PathPoint pt{p + right() * lane, speed, false, heading};
         if (carRun) path.carPath.push_back(pt);
         if (robotRun) path.robotPath.push_back(pt);
     }
@@ -175,7 +176,7 @@ struct Builder {
             p = start + fwd() * (length * t);
             p.y = start.y;
             lane = fromLane + (toLane - fromLane) * t;
-            pathPoint(speed);
+            pathPoint(speed, yaw);
         }
         info.length += length;
     }
@@ -212,7 +213,7 @@ struct Builder {
             p.y = y;
             yaw += step;
             lane = fromLane + (toLane - fromLane) * (static_cast<float>(i + 1) / n);
-            pathPoint(speed);
+            pathPoint(speed, mid);
         }
         info.length += chord * n;
     }
