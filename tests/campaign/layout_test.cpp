@@ -44,6 +44,11 @@ TEST(LevelLayout, TheCarsWaitAtThePlayedLevelsSpot) {
 
 TEST(LevelLayout, EnableNextPointActivatesTheFirstPointAndLogsIt) {
     LevelRun run(4);
+    // A count left over from an earlier visit (the shared field outlives the scene) starts again at 0.
+    run.game.shared<LevelsHandlerShared>().point = 2;
+    run.game.loadScene("Levels");
+    run.game.frame(test::kFrame);
+    EXPECT_EQ(run.game.shared<LevelsHandlerShared>().point, 0);
     LevelsHandlerScript& handler = *run.game.findObjectOfType<LevelsHandlerScript>();
     handler.EnableNextPoint();
     EXPECT_TRUE(handler.object().child(3)->child(0)->activeSelf());

@@ -55,6 +55,8 @@ TEST(Adverts, SelectingAVehicleTakesTheAdNetworksInterstitialWhenLoadedElseTheMe
         f.watch();
         f.run(1.0);
         EXPECT_EQ(f.banners(), 3) << "the side views join the banner";
+        ASSERT_TRUE(f.runUntilScene("LevelSelection", 5.0));
+        EXPECT_EQ(f.banners(), 1) << "the garage hides its side views as it leaves";
     }
 }
 
