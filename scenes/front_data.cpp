@@ -1,7 +1,5 @@
 #include "scenes/front_data.h"
 
-#include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "core/data_json.h"
@@ -12,12 +10,6 @@ namespace gb {
 using nlohmann::json;
 
 namespace {
-
-std::string number(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
 
 // The object under `key` of frontend.json, or an empty one; a root or a section of the wrong kind is one
 // line saying what the built-in values stand in for.
@@ -79,32 +71,6 @@ MenuLinks readMenuLinks(const json& doc, std::vector<std::string>& problems) {
     return links;
 }
 
-LevelGridLayout readLevelGrid(const json& doc, std::vector<std::string>& problems) {
-    LevelGridLayout g;
-    json s = section(doc, "levelGrid", "the built-in level grid is used", problems);
-    if (auto it = s.find("columns"); it != s.end()) {
-        if (it->is_number_integer() && it->get<long long>() >= 1 && it->get<long long>() <= 20)
-            g.columns = it->get<int>();
-        else
-            problems.push_back("frontend.json: levelGrid.columns is not a whole number from 1 to 20; " +
-                               std::to_string(g.columns) + " is kept");
-    }
-    auto num = [&](const char* key, float& out) {
-        auto it = s.find(key);
-        if (it == s.end()) return;
-        if (it->is_number() && it->get<double>() >= 0 && it->get<double>() < 1000)
-            out = it->get<float>();
-        else
-            problems.push_back(std::string("frontend.json: levelGrid.") + key +
-                               " is not a number from 0 to below 1000 canvas units; " + number(out) +
-                               " is kept");
-    };
-    num("tile", g.tile);
-    num("gapX", g.gapX);
-    num("gapY", g.gapY);
-    return g;
-}
-
 std::vector<StoreOffer> readStoreOffers(std::vector<std::string>& problems) {
     std::vector<StoreOffer> builtIn(std::begin(kStoreOffers), std::end(kStoreOffers));
     json doc = readDataJson("store.json", problems);
@@ -145,13 +111,6 @@ MenuLinks loadMenuLinks(Log& log) {
     return links;
 }
 
-LevelGridLayout loadLevelGrid(Log& log) {
-    std::vector<std::string> problems;
-    LevelGridLayout g = readLevelGrid(readDataJson("frontend.json", problems), problems);
-    logProblems(log, problems);
-    return g;
-}
-
 std::vector<StoreOffer> loadStoreOffers(Log& log) {
     std::vector<std::string> problems;
     std::vector<StoreOffer> offers = readStoreOffers(problems);
@@ -163,7 +122,6 @@ std::vector<std::string> checkFrontendData() {
     std::vector<std::string> problems;
     json doc = readDataJson("frontend.json", problems);
     (void)readMenuLinks(doc, problems);
-    (void)readLevelGrid(doc, problems);
     (void)readStoreOffers(problems);
     return problems;
 }

@@ -12,16 +12,10 @@ namespace gb {
 
 class Log;
 
-struct LevelGridLayout {
-    int columns = 5;
-    float tile = 210, gapX = 90, gapY = 60;  // canvas units
-};
-
 MenuLinks loadMenuLinks(Log& log);
-LevelGridLayout loadLevelGrid(Log& log);
 // The seven store offers; the built-in table when the file does not hold seven usable ones.
 std::vector<StoreOffer> loadStoreOffers(Log& log);
-// What the three loaders above would log, as lines (the start-up check of the data files).
+// What the two loaders above would log, as lines (the start-up check of the data files).
 std::vector<std::string> checkFrontendData();
 
 }  // namespace gb

@@ -42,12 +42,10 @@ TEST(DataFiles, AWrongRootTypeOrValueFallsBackWithOneLineNamingFileAndKey) {
         std::vector<std::string> lines;
     };
     const MenuLinks links;
-    const LevelGridLayout grid;
     const Case cases[] = {
         {"frontend.json",
          "[1, 2]",
-         {"frontend.json: the file holds array, not an object; the built-in links are used",
-          "frontend.json: the file holds array, not an object; the built-in level grid is used"}},
+         {"frontend.json: the file holds array, not an object; the built-in links are used"}},
         {"frontend.json",
          R"({"links": "https://x.example"})",
          {"frontend.json: links is not an object; the built-in links are used"}},
@@ -67,11 +65,6 @@ TEST(DataFiles, AWrongRootTypeOrValueFallsBackWithOneLineNamingFileAndKey) {
          R"({"links": {"privacyUrl": "http://x.example/privacy"}})",
          {"frontend.json: links.privacyUrl is not an https:// link; the built-in "
           "\"https://gearbolt.example/privacy\" is kept"}},
-        {"frontend.json",
-         R"({"levelGrid": {"columns": 0, "tile": 1e9, "gapX": "wide", "gapY": 50}})",
-         {"frontend.json: levelGrid.columns is not a whole number from 1 to 20; 5 is kept",
-          "frontend.json: levelGrid.tile is not a number from 0 to below 1000 canvas units; 210 is kept",
-          "frontend.json: levelGrid.gapX is not a number from 0 to below 1000 canvas units; 90 is kept"}},
         {"paint.json",
          R"({"body": ["#d62828", "red", 3], "wheels": "#c0c0c0"})",
          {"paint.json: body[1] is not a \"#rrggbb\" colour; it is left out",
@@ -103,7 +96,7 @@ TEST(DataFiles, AWrongRootTypeOrValueFallsBackWithOneLineNamingFileAndKey) {
             if (std::string(c.file) == "store.json")
                 EXPECT_EQ(loadStoreOffers(log).size(), 7u);
             else
-                (void)loadMenuLinks(log), (void)loadLevelGrid(log);
+                (void)loadMenuLinks(log);
             problems = checkFrontendData();
             // The other front-end file is missing from this folder.
             std::erase_if(problems,
@@ -113,10 +106,10 @@ TEST(DataFiles, AWrongRootTypeOrValueFallsBackWithOneLineNamingFileAndKey) {
         EXPECT_EQ(problems, c.lines) << "the start-up check says what the loaders say";
     }
     // Fallbacks keep the built-in values whole.
-    DataFolder data("frontend.json", R"({"links": {"privacyUrl": "http://x"}, "levelGrid": {"tile": -1}})");
+    DataFolder data("frontend.json", R"({"links": {"privacyUrl": "http://x", "publisher": "A B"}})");
     Log log;
     EXPECT_EQ(loadMenuLinks(log).privacyUrl, links.privacyUrl);
-    EXPECT_EQ(loadLevelGrid(log).tile, grid.tile);
+    EXPECT_EQ(loadMenuLinks(log).publisher, "A B") << "a publisher's name may hold blanks";
 }
 
 TEST(DataFiles, TheShippedFilesReadWithNoProblem) {
