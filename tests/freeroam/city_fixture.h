@@ -198,14 +198,18 @@ inline void buildCityFixture(Game& g) {
 struct CityRun {
     Game game;
 
-    explicit CityRun(std::map<std::string, int> prefs = {}, uint64_t seed = 1)
+    static constexpr const char* kNoAds = "interstitial=none rewarded=none";
+
+    // `network` and `mediation`: what each ad SDK has ready from the start (no advert unless asked for).
+    explicit CityRun(std::map<std::string, int> prefs = {}, uint64_t seed = 1, const char* network = kNoAds,
+                     const char* mediation = kNoAds)
         : game(GameConfig{.seed = seed}) {
         if (!SceneRegistry::find(kFixtureScene)) SceneRegistry::add(kFixtureScene, buildCityFixture);
         setScripted(game, true);
         for (auto& [k, v] : prefs) game.store().setInt(k, v);
         game.loadScene(kFixtureScene);
-        game.frame(kFrame);                                                         // the Starts
-        ads("interstitial=none rewarded=none", "interstitial=none rewarded=none");  // tests ask for adverts
+        game.frame(kFrame);  // the Starts
+        ads(network, mediation);
     }
 
     void step(double seconds) { game.run(seconds, kFrame); }
