@@ -246,7 +246,9 @@ struct CityRun {
     }
 
     // A contact as physics reports it: to the car's components and to the other's.
+    // Inactive objects have no contacts.
     void enter(Object& other) {
+        if (!other.activeInHierarchy() || !car().activeInHierarchy()) return;
         game.sendTriggerEnter(car(), other);
         game.sendTriggerEnter(other, car());
     }
