@@ -5,6 +5,7 @@
 
 #include "ads/ad_network_script.h"
 #include "ads/reward_dispatch.h"
+#include "campaign/driven_vehicle.h"
 #include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
@@ -169,9 +170,12 @@ void GameController::Start() {
     rot = 90;
     if (Text* t = driftAddText.get()) driftLabelColour_ = t->color;
     if (Text* t = TotalDriftText.get()) driftTargetColour_ = t->color;
-    // The driven car is the vehicle package's player vehicle (its aids, the tools read it).
-    if (Object* car = VehicleManagerScript::selectedCar(g))
+    // The driven car is the vehicle package's player vehicle (its aids, the tools read it), and the
+    // vehicle the cameras and the mini-map follow.
+    if (Object* car = VehicleManagerScript::selectedCar(g)) {
         if (auto* vc = car->get<VehicleController>()) VehicleSceneManager::setActivePlayerVehicle(g, vc);
+        g.shared<DrivenVehicleShared>().vehicle = car->ref();
+    }
     showWallet();
 }
 
@@ -208,6 +212,7 @@ void GameController::OnDestroy() {
         g.log().f("GameController: the run's reward of %d paid on leaving", tallyReward_);
         payTally(nullptr, false);
     }
+    g.shared<DrivenVehicleShared>().vehicle.reset();
     // The campaign and the garage drive with the package's normal settings.
     auto& settings = VehicleSettings::of(g);
     settings.behaviorType = int(BehaviorType::Simulator);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "campaign/driven_vehicle.h"
 #include "city_fixture.h"
 #include "platform/engine/float_text.h"
 #include "platform/physics/rigid_body.h"
@@ -24,6 +25,7 @@ TEST(FreeRoamStart, StateAfterStartUp) {
     EXPECT_EQ(run.text("totalDiamondsText"), "7");
     EXPECT_TRUE(run.car().activeInHierarchy()) << "the chosen car is driven";
     EXPECT_EQ(VehicleSceneManager::activePlayerVehicle(run.game), &run.vc());
+    EXPECT_EQ(drivenVehicle(run.game), &run.car()) << "published for the mini-map";
     EXPECT_EQ(run.game.findObjectOfType<DriftScript>(), run.car().get<DriftScript>());
 }
 
