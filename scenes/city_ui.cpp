@@ -7,7 +7,7 @@
 #include "frontend/panel_switch.h"
 #include "platform/engine/animator.h"
 #include "platform/ui/builder.h"
-#include "scenes/front_style.h"
+#include "scenes/style.h"
 
 namespace gb::city {
 
