@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/game.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"

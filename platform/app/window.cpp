@@ -23,9 +23,9 @@
 #include "platform/app/window_screenshot.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/game.h"
-#include "platform/input/key_buttons.h"
+#include "platform/ui/key_buttons.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/draw.h"
+#include "platform/imgui/draw.h"
 
 extern char** environ;
 

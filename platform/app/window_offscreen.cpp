@@ -6,7 +6,7 @@
 #include "platform/app/window_screenshot.h"
 #include "platform/engine/game.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/draw.h"
+#include "platform/imgui/draw.h"
 
 namespace gb {
 

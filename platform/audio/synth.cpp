@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
 
 namespace gb {

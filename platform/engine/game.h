@@ -4,7 +4,7 @@
 //   input (applied at the start of the frame) → systems' beforeFrame (ad SDK events arrive here) →
 //   pending Starts → fixed steps (0.02 s of game time each: fixed updates, then each system's fixedStep —
 //   the physics step and its contact calls) → updates → due routines and delayed calls → tweens →
-//   late updates → end of frame (progress-store commit, async loads, a pending scene switch).
+//   late updates → end of frame (the save file's commit, async loads, a pending scene switch).
 // While a full-screen advert is modal the whole game step is skipped: no game time passes.
 //
 // Structural changes made while the tree is walked are made safe: new components wait for the next frame's
@@ -28,11 +28,21 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
-#include "platform/input/input.h"
+#include "platform/engine/input.h"
 
 namespace gb {
 
 class ProgressStore;
+class GameSave;
+
+// What the game keeps across runs (the store module's save file). The engine knows it only through this:
+// it commits it at the end of every frame, after a scene switch made outside a frame, on pause, on quit and
+// when the game is torn down.
+class Persistent {
+public:
+    virtual ~Persistent() = default;
+    virtual void commit() = 0;
+};
 
 // A platform layer that takes part in the frame (physics, the ad SDKs, audio, ...).
 class System {
@@ -114,7 +124,13 @@ public:
     // --- services ------------------------------------------------------------------------------------
     Log& log() { return log_; }
     Random& random() { return random_; }
-    ProgressStore& store() { return *store_; }
+    // The save file, opened from config().savePath on first use. It comes from the store module (include
+    // "platform/store/progress_store.h" to use it), which hands the engine its commit through Persistent.
+    template <class Save = GameSave>
+    ProgressStore& store() {
+        return service<Save>().store();
+    }
+    void setPersistent(Persistent* p) { persistent_ = p; }
     Input& input() { return input_; }
     const GameConfig& config() const { return config_; }
 
@@ -212,7 +228,7 @@ private:
     GameConfig config_;
     Log log_;
     Random random_;
-    std::unique_ptr<ProgressStore> store_;
+    Persistent* persistent_ = nullptr;
     Input input_;
     Time time_;
     RoutineScheduler routines_{*this};

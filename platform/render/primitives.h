@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 
 namespace gb {
 

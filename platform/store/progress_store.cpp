@@ -361,4 +361,12 @@ bool ProgressStore::commit() {
     return false;
 }
 
+GameSave::GameSave(Game& game) : game_(game), store_(ProgressStore::open(game.config().savePath, game.log())) {
+    game_.setPersistent(this);
+}
+
+GameSave::~GameSave() {
+    game_.setPersistent(nullptr);
+}
+
 }  // namespace gb

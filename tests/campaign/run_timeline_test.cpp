@@ -7,7 +7,7 @@
 #include "campaign/vehicle_link.h"
 #include "level_run.h"
 #include "platform/engine/animator.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 
 using namespace gb;
 using test::LevelRun;

@@ -5,7 +5,7 @@
 #include "extras/vehicle_nitro.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 
 using namespace gb;
 

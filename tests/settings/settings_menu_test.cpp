@@ -2,8 +2,8 @@
 // steering, the vehicle on show and its paint, and the play button.
 #include <gtest/gtest.h>
 
-#include "platform/audio/audio_source.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/mesh.h"
 #include "settings/settings_menu.h"
 #include "settings/stored_settings.h"
 #include "tests/frontend/front_fixture.h"

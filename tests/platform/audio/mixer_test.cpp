@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/synth.h"
 #include "platform/engine/game.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 #include "platform/render/matrix.h"
 #include "platform/render/primitives.h"
 #include "platform/ui/widget.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game.h"
-#include "platform/render/effects.h"
+#include "platform/scene/effects.h"
 #include "platform/render/particles.h"
 
 using namespace gb;
