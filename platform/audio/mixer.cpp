@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/scene/audio_source.h"
-#include "platform/audio/synth.h"
+#include "platform/audio/internal/synth.h"
 #include "platform/scene/camera.h"
 
 namespace gb {

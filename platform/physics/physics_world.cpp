@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/physics/bullet_convert.h"
+#include "platform/physics/internal/bullet_convert.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 

@@ -10,7 +10,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_part.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
-#include "platform/vehicle/vehicle_settings.h"
+#include "platform/vehicle/internal/vehicle_settings.h"
 
 namespace gb {
 

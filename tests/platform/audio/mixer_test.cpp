@@ -8,7 +8,7 @@
 
 #include "platform/scene/audio_source.h"
 #include "platform/audio/mixer.h"
-#include "platform/audio/synth.h"
+#include "platform/audio/internal/synth.h"
 #include "platform/engine/game.h"
 
 using namespace gb;

@@ -4,7 +4,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/scene/effects.h"
-#include "platform/render/particles.h"
+#include "platform/render/internal/particles.h"
 
 using namespace gb;
 

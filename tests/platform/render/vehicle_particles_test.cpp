@@ -1,6 +1,6 @@
 // A car's effects as the renderer draws them: the garage previews and the chosen smoke colour reach the
 // particle field.
-#include "platform/render/particles.h"
+#include "platform/render/internal/particles.h"
 #include "platform/vehicle/vehicle_customization.h"
 #include "platform/vehicle/vehicle_effects.h"
 #include "platform/vehicle/vehicle_fixture.h"

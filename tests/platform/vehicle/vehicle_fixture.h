@@ -14,7 +14,7 @@
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
-#include "platform/vehicle/vehicle_settings.h"
+#include "platform/vehicle/internal/vehicle_settings.h"
 
 namespace gbtest {
 

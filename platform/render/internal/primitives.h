@@ -1,4 +1,4 @@
-// platform/render/primitives.h — the vertex data of the primitive shapes, at unit size.
+// platform/render/internal/primitives.h — the vertex data of the primitive shapes, at unit size.
 //
 // Every triangle's vertices (a, b, c) give cross(b − a, c − a) along the outward normal, in scene space.
 // Unit shapes: box and wedge span −0.5 … 0.5 on each axis; cylinder, sphere and capsule have diameter 1

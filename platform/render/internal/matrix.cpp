@@ -1,4 +1,4 @@
-#include "platform/render/matrix.h"
+#include "platform/render/internal/matrix.h"
 
 #include <cmath>
 

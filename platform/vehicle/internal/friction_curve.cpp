@@ -1,4 +1,4 @@
-#include "platform/vehicle/friction_curve.h"
+#include "platform/vehicle/internal/friction_curve.h"
 
 #include <cmath>
 

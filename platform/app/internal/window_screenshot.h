@@ -1,4 +1,4 @@
-// platform/app/window_screenshot.h — PNG files of what the window shows.
+// platform/app/internal/window_screenshot.h — PNG files of what the window shows.
 #pragma once
 
 #include <cstdint>

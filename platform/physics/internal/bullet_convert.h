@@ -1,4 +1,4 @@
-// platform/physics/bullet_convert.h — scene vectors and rotations to Bullet's and back.
+// platform/physics/internal/bullet_convert.h — scene vectors and rotations to Bullet's and back.
 //
 // The coordinates go over unchanged: Bullet's algebra (cross products, quaternion products) is the same
 // formula as ours, so forces, torques and rotations stay consistent; only the renderer converts handedness.

@@ -1,4 +1,4 @@
-// platform/render/shaders.h — the renderer's GLSL 3.30 sources.
+// platform/render/internal/shaders.h — the renderer's GLSL 3.30 sources.
 #pragma once
 
 namespace gb::shaders {

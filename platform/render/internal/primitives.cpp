@@ -1,4 +1,4 @@
-#include "platform/render/primitives.h"
+#include "platform/render/internal/primitives.h"
 
 #include <algorithm>
 #include <cmath>

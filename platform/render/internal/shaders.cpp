@@ -1,4 +1,4 @@
-#include "platform/render/shaders.h"
+#include "platform/render/internal/shaders.h"
 
 namespace gb::shaders {
 

@@ -1,4 +1,4 @@
-// platform/render/particles.h — the particles of every ParticleEffect, simulated for drawing.
+// platform/render/internal/particles.h — the particles of every ParticleEffect, simulated for drawing.
 //
 // The ParticleEffect component only says whether it plays; the renderer keeps the particles themselves:
 // each playing effect emits `rate` particles per second at its object's position (an Explosion, Sparks or

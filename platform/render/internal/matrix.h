@@ -1,4 +1,4 @@
-// platform/render/matrix.h — 4 × 4 matrices for the renderer (column-major, as OpenGL takes them).
+// platform/render/internal/matrix.h — 4 × 4 matrices for the renderer (column-major, as OpenGL takes them).
 //
 // Matrices act on scene-space points (+Y up, +Z forward, left-handed). The only place that turns scene space
 // into OpenGL's right-handed clip space is `perspective` / `orthographic` below: they look along +Z.

@@ -1,4 +1,4 @@
-#include "platform/app/window_screenshot.h"
+#include "platform/app/internal/window_screenshot.h"
 
 #include <stb/stb_image_write.h>
 

@@ -1,4 +1,4 @@
-// platform/vehicle/friction_curve.h — a tyre's grip against its slip.
+// platform/vehicle/internal/friction_curve.h — a tyre's grip against its slip.
 //
 // Grip rises from 0 at no slip to `peak` at `peakSlip`, then falls smoothly to `slide` at `slideSlip` and
 // stays there. Slips are the tyre model's: slip angle in radians sideways, slip ratio forwards.

@@ -1,4 +1,4 @@
-#include "platform/render/particles.h"
+#include "platform/render/internal/particles.h"
 
 #include "platform/engine/object.h"
 

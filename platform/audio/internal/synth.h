@@ -1,4 +1,4 @@
-// platform/audio/synth.h — the game's sounds, synthesised at start-up (no sound files).
+// platform/audio/internal/synth.h — the game's sounds, synthesised at start-up (no sound files).
 //
 // Clips, by the names AudioSource::clip uses:
 //   "city_music"   8 s loop, a bright four-chord groove        "drift_music"  6.4 s loop, a driving minor

@@ -1,11 +1,11 @@
-#include "platform/audio/synth.h"
+#include "platform/audio/internal/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 
 namespace gb {
 
