@@ -164,7 +164,13 @@ public:
     void setModal(bool modal);
     bool modal() const { return modal_ > 0; }
 
-    // --- for the engine's own parts ------------------------------------------------------------------
+private:
+    // Objects, components and handles reach these; nothing outside the engine does.
+    friend class Object;
+    friend class Component;
+    friend struct Contacts;
+    friend Object* detail::resolveObject(uint32_t index, uint32_t gen);
+    friend Component* detail::resolveComponent(uint32_t index, uint32_t gen);
     Object* objectAt(uint32_t index, uint32_t gen) const;
     Component* componentAt(uint32_t index, uint32_t gen) const;
     void activateComponent(Component& c);    // becomes active and enabled
@@ -172,15 +178,14 @@ public:
     void objectActivityChanged(Object& o, bool nowActive);
     void componentAttached(Component& c, uint8_t phases);
     void queueStart(Component& c);
-    // Delivers a contact to every component of `self` (skipping destroyed ones). The physics layer and the
-    // scenario runner call these.
+    // Contacts go to every component of `self` (skipping destroyed ones); others deliver them through
+    // Contacts (contacts.h).
     void sendTriggerEnter(Object& self, Object& other);
     void sendTriggerExit(Object& self, Object& other);
     void sendCollisionEnter(Object& self, Object& other, Vec3 point = {}, Vec3 normal = {},
                             float impulse = 0);
     bool building() const { return building_ > 0; }
 
-private:
     struct Slot {
         std::unique_ptr<Object> obj;
         uint32_t gen = 1;
@@ -223,7 +228,6 @@ private:
     void sendContact(Object& self, Object& other, int kind, Vec3 point, Vec3 normal, float impulse);
     void* sharedSlot(std::type_index t) const;
     void setSharedSlot(std::type_index t, void* p, void (*del)(void*));
-    friend class Object;
 
     GameConfig config_;
     Log log_;
