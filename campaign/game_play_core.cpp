@@ -138,7 +138,7 @@ void GamePlayScript::StartGame() {
 }
 
 void GamePlayScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void GamePlayScript::NextClicked() {
