@@ -1,7 +1,7 @@
 #include "scenes/sandbox.h"
 
-#include "platform/scene/audio_source.h"
 #include "platform/engine/animator.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
 #include "platform/scene/mesh.h"

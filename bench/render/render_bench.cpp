@@ -24,11 +24,11 @@
 #include "platform/app/window.h"
 #include "platform/app/window_offscreen.h"
 #include "platform/engine/game.h"
+#include "platform/render/gl.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
-#include "platform/render/gl.h"
 #include "platform/scene/mesh.h"
-#include "platform/render/renderer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 

@@ -9,8 +9,8 @@
 #include "platform/app/window.h"
 #include "platform/engine/game.h"
 #include "platform/engine/scene.h"
-#include "platform/ui/key_buttons.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/key_buttons.h"
 
 namespace gb {
 

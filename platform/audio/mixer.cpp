@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/scene/audio_source.h"
 #include "platform/audio/internal/synth.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
 
 namespace gb {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
@@ -28,7 +29,6 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
-#include "platform/engine/input.h"
 
 namespace gb {
 

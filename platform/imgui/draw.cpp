@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "platform/engine/game.h"
+#include "platform/imgui/draw_layout.h"
+#include "platform/imgui/internal/draw_icons.h"
 #include "platform/render/gl.h"
 #include "platform/ui/controls.h"
-#include "platform/imgui/internal/draw_icons.h"
-#include "platform/imgui/draw_layout.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/hit_test.h"
 

@@ -1,4 +1,4 @@
-// platform/imgui/draw_letterbox.h — where the 2560 × 1440 canvas (and the 16:9 game picture) sits in a window.
+// platform/imgui/draw_letterbox.h — where the 2560 × 1440 canvas (and the 16:9 picture) sits in a window.
 //
 // The canvas is scaled uniformly to fit and centred; the bars left over are black. Window pixels here have
 // their origin at the top left with y down (as SDL reports them); canvas points have theirs at the bottom

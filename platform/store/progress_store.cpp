@@ -361,7 +361,8 @@ bool ProgressStore::commit() {
     return false;
 }
 
-GameSave::GameSave(Game& game) : game_(game), store_(ProgressStore::open(game.config().savePath, game.log())) {
+GameSave::GameSave(Game& game)
+    : game_(game), store_(ProgressStore::open(game.config().savePath, game.log())) {
     game_.setPersistent(this);
 }
 

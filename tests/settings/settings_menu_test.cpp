@@ -107,7 +107,8 @@ TEST(Settings, TheVehicleOnShowIsOwnedAndItsPaintIsKept) {
 
     f.open("MainMenu");
     EXPECT_EQ(f.the<SettingsMenuScript>()->vehicleOnShow(), 7) << "the owned vehicle last shown";
-    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body) << "its paint";
+    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body)
+        << "its paint";
 }
 
 TEST(Settings, PlayShowsTheLoadingScreenToLevelSelectionAndGarageGoesBack) {
