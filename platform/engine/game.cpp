@@ -48,6 +48,7 @@ Game::~Game() {
         b.del(b.p);
     }
     shared_.clear();
+    persistent_.reset();  // the save file outlives every service (its close commits once more)
     if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -124,13 +124,14 @@ public:
     // --- services ------------------------------------------------------------------------------------
     Log& log() { return log_; }
     Random& random() { return random_; }
-    // The save file, opened from config().savePath on first use. It comes from the store module (include
-    // "platform/store/progress_store.h" to use it), which hands the engine its commit through Persistent.
+    // The save file, opened from config().savePath on first use and closed after every service. It comes
+    // from the store module (include "platform/store/progress_store.h" to use it); the engine holds it as
+    // a Persistent and only commits it.
     template <class Save = GameSave>
     ProgressStore& store() {
-        return service<Save>().store();
+        if (!persistent_) persistent_ = std::make_unique<Save>(*this);
+        return static_cast<Save&>(*persistent_).store();
     }
-    void setPersistent(Persistent* p) { persistent_ = p; }
     Input& input() { return input_; }
     const GameConfig& config() const { return config_; }
 
@@ -232,7 +233,7 @@ private:
     GameConfig config_;
     Log log_;
     Random random_;
-    Persistent* persistent_ = nullptr;
+    std::unique_ptr<Persistent> persistent_;
     Input input_;
     Time time_;
     RoutineScheduler routines_{*this};

@@ -361,13 +361,4 @@ bool ProgressStore::commit() {
     return false;
 }
 
-GameSave::GameSave(Game& game)
-    : game_(game), store_(ProgressStore::open(game.config().savePath, game.log())) {
-    game_.setPersistent(this);
-}
-
-GameSave::~GameSave() {
-    game_.setPersistent(nullptr);
-}
-
 }  // namespace gb

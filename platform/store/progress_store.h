@@ -94,20 +94,16 @@ private:
     int failedCommits_ = 0;  // failed commits since the last success
 };
 
-// The running game's save file, one of its services: opened from the game's savePath when first asked for
-// (`game.store()`), committed by the engine through Persistent, closed with the game.
+// The running game's save file: opened from the game's savePath when first asked for (`game.store()`),
+// committed by the engine through Persistent, closed with the game.
 class GameSave : public Persistent {
 public:
-    explicit GameSave(Game& game);
-    ~GameSave() override;
-    GameSave(const GameSave&) = delete;
-    GameSave& operator=(const GameSave&) = delete;
+    explicit GameSave(Game& game) : store_(ProgressStore::open(game.config().savePath, game.log())) {}
 
     ProgressStore& store() { return *store_; }
     void commit() override { store_->commit(); }
 
 private:
-    Game& game_;
     std::unique_ptr<ProgressStore> store_;
 };
 
