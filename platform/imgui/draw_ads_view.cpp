@@ -7,7 +7,7 @@
 #include "platform/engine/game.h"
 #include "platform/imgui/draw.h"
 #include "platform/imgui/draw_ads.h"
-#include "platform/imgui/internal/draw_icons.h"
+#include "platform/imgui/draw_icons.h"
 
 namespace gb {
 

@@ -1,4 +1,4 @@
-#include "platform/imgui/internal/draw_icons.h"
+#include "platform/imgui/draw_icons.h"
 
 #include <cmath>
 #include <cstring>

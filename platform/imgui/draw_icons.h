@@ -1,4 +1,4 @@
-// platform/imgui/internal/draw_icons.h — the procedural sprite icons, drawn into a rectangle with one colour.
+// platform/imgui/draw_icons.h — the procedural sprite icons, drawn into a rectangle with one colour.
 //
 // Names: lock, arrow_left, arrow_right, pause, play, home, restart, next, nitro, abs, esp, lights, repair,
 // reset, star, coin, diamond, video, close, settings, sound, music, cart. Unknown names draw nothing.
