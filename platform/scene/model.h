@@ -8,7 +8,7 @@
 // tree, and the first and last keys of each animated node (the game's models move between two poses).
 // Textures are not read: a textured file loads with its materials' base colours.
 //
-// A mesh component refers to one mesh of a loaded model (MeshRenderer::model, platform/render/mesh.h); the
+// A mesh component refers to one mesh of a loaded model (MeshRenderer::model, platform/scene/mesh.h); the
 // renderer builds GPU buffers once per mesh and shares them among every renderer that shows it.
 #pragma once
 

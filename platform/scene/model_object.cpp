@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/engine/object.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 
 namespace gb {
 

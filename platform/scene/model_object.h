@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/game.h"
-#include "platform/render/material.h"
+#include "platform/scene/material.h"
 #include "platform/scene/model.h"
 
 namespace gb {

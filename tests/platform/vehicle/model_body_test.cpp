@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/vehicle/vehicle_lamps.h"
 #include "platform/vehicle/vehicle_part.h"
 
