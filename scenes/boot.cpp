@@ -1,4 +1,5 @@
 // scenes/boot.cpp — "Boot", the first scene: the splash, the first banners, then the garage behind a bar.
+#include "scenes/scene_builders.h"
 #include "frontend/game_start.h"
 #include "scenes/front_style.h"
 #include "scenes/scene_common.h"
@@ -26,6 +27,5 @@ void buildBoot(Game& g) {
     start.loader.loadingBar = &bar;
 }
 
-GB_SCENE("Boot", buildBoot);
 
 }  // namespace gb

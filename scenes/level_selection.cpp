@@ -1,5 +1,6 @@
 // scenes/level_selection.cpp — "LevelSelection": twenty level buttons under `LocksParent`, back, the
 // loading panel to "Levels", and the free-roam tile whose own loading screen loads "City".
+#include "scenes/scene_builders.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
@@ -82,6 +83,5 @@ void buildLevelSelection(Game& g) {
     back.onClick.push_back(bind(screen, "BackClicked"));
 }
 
-GB_SCENE("LevelSelection", buildLevelSelection);
 
 }  // namespace gb

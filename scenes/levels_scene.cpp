@@ -8,6 +8,7 @@
 // and the car's cameras, the checkpoint effect, the explosion template, the level's sounds and the canvas.
 #include <algorithm>
 
+#include "scenes/scene_builders.h"
 #include "ads/ad_managers.h"
 #include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
@@ -164,6 +165,5 @@ void buildLevels(Game& g) {
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
 }
 
-GB_SCENE("Levels", buildLevels);
 
 }  // namespace gb

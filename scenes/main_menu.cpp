@@ -1,5 +1,6 @@
 // scenes/main_menu.cpp — "MainMenu": the menu with its notice, rating prompt, links and exit dialog, the
 // store panel with its seven offers, and the settings and paint menu.
+#include "scenes/scene_builders.h"
 #include "frontend/main_menu.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
@@ -290,6 +291,5 @@ void buildMainMenu(Game& g) {
     privacyB.onClick.push_back(bind(mm, "privacyLink"));
 }
 
-GB_SCENE("MainMenu", buildMainMenu);
 
 }  // namespace gb

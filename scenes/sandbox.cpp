@@ -1,3 +1,4 @@
+#include "scenes/scene_builders.h"
 #include "scenes/sandbox.h"
 
 #include "platform/audio/audio_source.h"
@@ -187,6 +188,5 @@ void buildSandbox(Game& g) {
     f.onEndEdit.push_back(bindValue(s, "SetName"));
 }
 
-GB_SCENE("Sandbox", buildSandbox);
 
 }  // namespace gb

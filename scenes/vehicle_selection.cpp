@@ -1,5 +1,6 @@
 // scenes/vehicle_selection.cpp — "VehicleSelection", the garage: ten vehicles on a turning stand, buying,
 // unlocking with videos, selecting, and the loading screen to "LevelSelection".
+#include "scenes/scene_builders.h"
 #include "frontend/bus_selection.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
@@ -142,6 +143,5 @@ void buildVehicleSelection(Game& g) {
     ok.onClick.push_back(bind(garage, "OkButtonNotEnoughCash"));
 }
 
-GB_SCENE("VehicleSelection", buildVehicleSelection);
 
 }  // namespace gb

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/data_path.h"
+
 namespace gb {
 
 using nlohmann::json;
@@ -241,13 +243,13 @@ VehicleCatalog::VehicleCatalog(Game& game) : game_(game) {
 }
 
 std::string VehicleCatalog::defaultPath() {
-    return std::string(GEARBOLT_SOURCE_DIR) + "/data/vehicles.json";
+    return dataPath("vehicles.json");
 }
 
 bool VehicleCatalog::loadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        game_.log().f("vehicles: cannot read %s; no vehicles", path.c_str());
+        game_.log().wf("vehicles: cannot read %s; no vehicles", path.c_str());
         vehicles_.clear();
         return false;
     }

@@ -12,12 +12,12 @@ TEST(LevelLaunch, LevelAndVehicleOptionsWriteTheKeysAndOpenTheLevelScene) {
     };
     for (Case c : {Case{7, 3, 7, 3}, Case{25, 0, 20, 0}, Case{-1, 14, 1, 10}, Case{0, 4, 0, 0}}) {
         Game game;
-        AppOptions opt;
-        opt.level = c.level;
-        opt.vehicle = c.vehicle;
-        opt.autopilot = true;
+        LevelLaunchOptions launch;
+        launch.level = c.level;
+        launch.vehicle = c.vehicle;
+        launch.autopilot = true;
         std::string first = "Boot";
-        applyLevelOptions(game, opt, first);
+        applyLevelOptions(game, launch, AppOptions{}, first);
         EXPECT_EQ(first, c.wantLevel ? "Levels" : "Boot") << c.level;
         EXPECT_EQ(game.store().getInt("C_Level"), c.wantLevel) << c.level;
         EXPECT_EQ(game.store().getInt("SelectedCar"), c.wantVehicle) << c.level;
@@ -55,10 +55,10 @@ TEST(LevelLaunch, AHeadlessRunWithNobodyDrivingRunsOutOfTime) {
 TEST(LevelLaunch, TheDemoPlaysTheFirstLevelsInARow) {
     test::ensureExitScenes();
     Game game;
-    AppOptions opt;
-    opt.demoDir = "/tmp/unused";
+    LevelLaunchOptions launch;
+    launch.demoDir = "/tmp/unused";
     std::string first = "Boot";
-    applyLevelOptions(game, opt, first);
+    applyLevelOptions(game, launch, AppOptions{}, first);
     EXPECT_EQ(first, "Levels");
     EXPECT_TRUE(game.shared<LevelLaunchShared>().autopilot);
     game.loadScene(first);
