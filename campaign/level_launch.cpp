@@ -57,7 +57,8 @@ std::string setDemoOption(LevelLaunchOptions& launch, const std::string& dir, Ap
 std::vector<ScheduledShot> demoShots(const std::string& dir) {
     std::vector<ScheduledShot> s;
     const std::string folder = dir.back() == '/' ? dir : dir + "/";
-    for (int i = 1; i <= 6; ++i) s.push_back({4.0 * i, folder + "demo-" + std::to_string(i) + ".png"});
+    for (int i = 1; i <= kDemoPictures; ++i)
+        s.push_back({kDemoPictureEvery * i, folder + "demo-" + std::to_string(i) + ".png"});
     return s;
 }
 

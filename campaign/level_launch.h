@@ -27,7 +27,11 @@ struct LevelLaunchShared {
     int demoLastLevel = 0;   // the demo goes on to the next level after each one won, up to this one
 };
 
-constexpr int kDemoLevels = 3;              // levels the demo plays in a row
+constexpr int kDemoLevels = 3;  // levels the demo plays in a row
+// The demo's pictures: one every 10 s; the last comes after the autopilot has finished level 3 (some 100 s
+// of play with the first vehicle, the loading screens included), and the run ends with it.
+constexpr int kDemoPictures = 11;
+constexpr double kDemoPictureEvery = 10;
 constexpr double kLevelRunSeconds = 600;    // game seconds a headless level run may take by default
 
 // What the command line asked of the campaign.
@@ -43,7 +47,7 @@ std::string setLevelOption(LevelLaunchOptions& launch, const std::string& value)
 std::string setVehicleOption(LevelLaunchOptions& launch, const std::string& value);
 std::string setDemoOption(LevelLaunchOptions& launch, const std::string& dir, AppOptions& options);
 
-// The pictures the demo takes: six, 4 s apart, DIR/demo-1.png … DIR/demo-6.png.
+// The pictures the demo takes: DIR/demo-1.png … DIR/demo-11.png.
 std::vector<ScheduledShot> demoShots(const std::string& dir);
 
 // Applies --level, --vehicle, --autopilot and --demo: the keys written, the first scene chosen.

@@ -56,8 +56,8 @@ void registerGame(App& app) {
                        return std::string();
                    }});
     app.addOption({"--demo", "DIR",
-                   "the autopilot plays levels 1-3 in a row on a save in memory; six pictures, 4 s apart, "
-                   "go to DIR",
+                   "the autopilot plays levels 1-3 in a row (about 110 s) on a save in memory, with no "
+                   "display needed; a picture every 10 s goes to DIR",
                    [launch](const std::string& v, AppOptions& o) { return setDemoOption(*launch, v, o); }});
 
     // --- start hooks: the game exists, no scene has loaded ---------------------------------------------

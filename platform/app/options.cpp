@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace gb {
 
@@ -151,34 +153,41 @@ std::string optionsHelp(const std::vector<AppOption>& extra, const HelpFacts& fa
     for (const std::string& s : facts.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
     const std::string save = facts.savePath.empty() ? "$XDG_DATA_HOME/gearbolt/progress.db" : facts.savePath;
     const std::string log = facts.logPath.empty() ? "$XDG_STATE_HOME/gearbolt/log.txt" : facts.logPath;
-    std::string out =
-        "usage: gearbolt [options]\n"
-        "  --headless              step the game with no window (frames of --dt)\n"
-        "  --dt SECONDS            headless frame time, 0.0001 to 1 (default 0.0166667)\n"
-        "  --seconds N             stop after N seconds, 0 to 86400 (default: headless 30, the window no "
-        "limit)\n"
-        "  --seed N                random seed, a whole number of up to 64 bits (default 1)\n"
-        "  --save PATH             save file (default " +
-        save +
-        "; :memory: keeps nothing; a missing folder is made)\n"
-        "  --scene NAME            open this scene first (default Boot); one of: " +
-        scenes +
-        "\n"
-        "  --script FILE|-         run a scenario script headless (not with --screenshot); see README\n"
-        "  --size WxH              window size, 160x90 to 16384x16384 (default 1280x720)\n"
-        "  --fullscreen            start fullscreen (F11 toggles)\n"
-        "  --no-vsync              do not wait for the display's refresh\n"
-        "  --screenshot FILE       write a PNG at --at SECONDS and quit (works without a display)\n"
-        "  --at SECONDS            when to take --screenshot, 0 to 3600 (default 1)\n"
-        "  --verbose               the window prints every log line (default: warnings and errors only;\n"
-        "                          the whole log is in " +
-        log + ")\n";
-    for (const AppOption& e : extra) {
-        std::string head = e.name + (e.arg.empty() ? "" : " " + e.arg);
-        if (head.size() < 22) head.resize(22, ' ');
-        out += "  " + head + "  " + e.help + "\n";
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"--headless", "step the game with no window (frames of --dt)"},
+        {"--dt SECONDS", "headless frame time, 0.0001 to 1 (default 0.0166667)"},
+        {"--seconds N", "stop after N seconds, 0 to 86400 (default: headless 30, the window no limit)"},
+        {"--seed N", "random seed, a whole number of up to 64 bits (default 1)"},
+        {"--save PATH", "save file (default " + save + "; :memory: keeps nothing; a missing folder is made)"},
+        {"--scene NAME", "open this scene first (default Boot): " + scenes},
+        {"--script FILE|-", "run a scenario script headless (not with --screenshot); see README"},
+        {"--size WxH", "window size, 160x90 to 16384x16384 (default 1280x720)"},
+        {"--fullscreen", "start fullscreen (F11 toggles)"},
+        {"--no-vsync", "do not wait for the display's refresh"},
+        {"--screenshot FILE", "write a PNG at --at SECONDS and quit (works without a display)"},
+        {"--at SECONDS", "when to take --screenshot, 0 to 3600 (default 1)"},
+        {"--verbose", "the window's terminal shows every log line (default: warnings and errors only; the "
+                      "whole log of the last runs is in " + log + ")"},
+    };
+    for (const AppOption& e : extra) rows.push_back({e.name + (e.arg.empty() ? "" : " " + e.arg), e.help});
+    rows.push_back({"--help", "this list"});
+
+    constexpr size_t kHead = 24, kWidth = 110;
+    std::string out = "usage: gearbolt [options]\n";
+    for (auto& [head, text] : rows) {
+        std::string line = "  " + head;
+        line.resize(std::max(line.size() + 2, kHead), ' ');
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t room = kWidth - line.size();
+            size_t end = text.size() - at <= room ? text.size() : text.rfind(' ', at + room);
+            if (end == std::string::npos || end <= at) end = std::min(text.size(), at + room);
+            line += text.substr(at, end - at);
+            out += line + "\n";
+            at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+            line.assign(kHead, ' ');
+        }
     }
-    out += "  --help                  this list\n";
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Opening a level from the command line, and the run's result as tools read it.
 #include "campaign/level_launch.h"
 #include "level_run.h"
+#include "tests/support/registered_game.h"
 
 using namespace gb;
 using test::LevelRun;
@@ -70,4 +71,47 @@ TEST(LevelLaunch, TheDemoPlaysTheFirstLevelsInARow) {
             levels.push_back(gp->runLevel());
     }
     EXPECT_EQ(levels, (std::vector<int>{1, 2, 3})) << "and it stays on the last one";
+}
+
+// The level launcher is a mode of the program: its run ends with its line and exit code, and the process
+// goes on to close the game (a hook that exited would end this test program).
+TEST(LevelLaunch, TheLauncherModeEndsTheRunWithItsLineAndCode) {
+    test::ensureExitScenes();
+    std::vector<std::string> words = {"gearbolt", "--level", "2", "--headless", "--seconds", "3", "--save",
+                                      ":memory:"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    testing::internal::CaptureStdout();
+    const int rc = test::gameApp().run(static_cast<int>(argv.size()), argv.data());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(out, "level 2 failed: the time ran out after 3.0 s\n");
+}
+
+TEST(LevelLaunch, TheGamesOptionsRefuseWhatTheCampaignDoesNotHave) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* error;  // "" when good
+    };
+    const Case cases[] = {
+        {{"--vehicle", "11"}, "--vehicle wants a vehicle from 1 to 10, got 11"},
+        {{"--vehicle", "0"}, "--vehicle wants a vehicle from 1 to 10, got 0"},
+        {{"--level", "21"}, "--level wants a level from 1 to 20, got 21"},
+        {{"--level", "1e1"}, "--level wants a level from 1 to 20, got 1e1"},
+        {{"--level", "20", "--vehicle", "10", "--autopilot"}, ""},
+        {{"--demo", "--headless"}, "--demo needs DIR before the next option --headless"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.words;
+        words.insert(words.begin(), "gearbolt");
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        AppOptions o = test::gameApp().parse(static_cast<int>(argv.size()), argv.data());
+        if (*c.error) {
+            ASSERT_EQ(o.errors.size(), 1u) << c.words[0];
+            EXPECT_EQ(o.errors[0], c.error);
+        } else {
+            EXPECT_TRUE(o.errors.empty()) << o.errors[0];
+        }
+    }
 }
