@@ -32,7 +32,7 @@ constexpr int kDemoLevels = 3;  // levels the demo plays in a row
 // of play with the first vehicle, the loading screens included), and the run ends with it.
 constexpr int kDemoPictures = 11;
 constexpr double kDemoPictureEvery = 10;
-constexpr double kLevelRunSeconds = 600;    // game seconds a headless level run may take by default
+constexpr double kLevelRunSeconds = 600;  // game seconds a headless level run may take by default
 
 // What the command line asked of the campaign.
 struct LevelLaunchOptions {

@@ -1,7 +1,7 @@
 // scenes/boot.cpp — "Boot", the first scene: the splash, the first banners, then the garage behind a bar.
-#include "scenes/scene_builders.h"
 #include "frontend/game_start.h"
 #include "scenes/front_style.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "settings/boot_settings.h"
 
@@ -26,6 +26,5 @@ void buildBoot(Game& g) {
     GameStartScript& start = g.createObject("GameStart").add<GameStartScript>();
     start.loader.loadingBar = &bar;
 }
-
 
 }  // namespace gb

@@ -1,11 +1,11 @@
 // scenes/level_selection.cpp — "LevelSelection": twenty level buttons under `LocksParent`, back, the
 // loading panel to "Levels", and the free-roam tile whose own loading screen loads "City".
-#include "scenes/scene_builders.h"
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
 #include "scenes/front_data.h"
 #include "scenes/front_style.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 
 namespace gb {
@@ -82,6 +82,5 @@ void buildLevelSelection(Game& g) {
 
     back.onClick.push_back(bind(screen, "BackClicked"));
 }
-
 
 }  // namespace gb

@@ -8,7 +8,6 @@
 // and the car's cameras, the checkpoint effect, the explosion template, the level's sounds and the canvas.
 #include <algorithm>
 
-#include "scenes/scene_builders.h"
 #include "ads/ad_managers.h"
 #include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
@@ -28,6 +27,7 @@
 #include "scenes/levels_track.h"
 #include "scenes/levels_ui.h"
 #include "scenes/levels_vehicles.h"
+#include "scenes/scene_builders.h"
 
 namespace gb {
 
@@ -164,6 +164,5 @@ void buildLevels(Game& g) {
     gp.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
 }
-
 
 }  // namespace gb

@@ -1,6 +1,5 @@
 // scenes/main_menu.cpp — "MainMenu": the menu with its notice, rating prompt, links and exit dialog, the
 // store panel with its seven offers, and the settings and paint menu.
-#include "scenes/scene_builders.h"
 #include "frontend/main_menu.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
@@ -9,6 +8,7 @@
 #include "platform/render/mesh.h"
 #include "scenes/front_data.h"
 #include "scenes/front_style.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/vehicle_model.h"
 #include "settings/menu_wallet.h"
@@ -290,6 +290,5 @@ void buildMainMenu(Game& g) {
     quenby.onClick.push_back(bind(mm, "QuenbyLink"));
     privacyB.onClick.push_back(bind(mm, "privacyLink"));
 }
-
 
 }  // namespace gb

@@ -25,7 +25,8 @@ void registerGame(App& app) {
     registerPlaceholderScenes(app);  // "City", until the free-roam city is built
 
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
-    app.addCommand("ads", "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail", runAds);
+    app.addCommand("ads", "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail",
+                   runAds);
     app.addCommand("ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
     app.addCommand("hold", "hold OBJECT    a finger goes down on a button and stays", runHold);
     app.addCommand("lift", "lift OBJECT    the finger on a held button lifts", runLift);
@@ -71,9 +72,10 @@ void registerGame(App& app) {
     app.onSceneLoaded([](Game& game, const std::string&) { applyStoredSettings(game); });
 
     // --- ways of running the game besides the plain loop -----------------------------------------------
-    app.addMode({"level launcher", false,
-                 [launch](const AppOptions& opt) { return levelLauncherWants(*launch, opt); },
-                 [](Game& game, const AppOptions& opt, const std::string&) { return runLevelLauncher(game, opt); }});
+    app.addMode(
+        {"level launcher", false,
+         [launch](const AppOptions& opt) { return levelLauncherWants(*launch, opt); },
+         [](Game& game, const AppOptions& opt, const std::string&) { return runLevelLauncher(game, opt); }});
 }
 
 }  // namespace gb

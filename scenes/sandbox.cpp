@@ -1,5 +1,5 @@
-#include "scenes/scene_builders.h"
 #include "scenes/sandbox.h"
+#include "scenes/scene_builders.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
@@ -187,6 +187,5 @@ void buildSandbox(Game& g) {
         ui::inputField(canvas, "nameField", RectLayout::at({1, 0}, {-300, 120}, {480, 80}), "", "Name");
     f.onEndEdit.push_back(bindValue(s, "SetName"));
 }
-
 
 }  // namespace gb

@@ -1,12 +1,12 @@
 // scenes/vehicle_selection.cpp — "VehicleSelection", the garage: ten vehicles on a turning stand, buying,
 // unlocking with videos, selecting, and the loading screen to "LevelSelection".
-#include "scenes/scene_builders.h"
 #include "frontend/bus_selection.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
 #include "platform/render/mesh.h"
 #include "scenes/front_style.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/vehicle_model.h"
 
@@ -142,6 +142,5 @@ void buildVehicleSelection(Game& g) {
     no.onClick.push_back(bind(garage, "NoButtonClickedBuyDialog"));
     ok.onClick.push_back(bind(garage, "OkButtonNotEnoughCash"));
 }
-
 
 }  // namespace gb

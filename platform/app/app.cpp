@@ -135,10 +135,11 @@ int App::run(int argc, char** argv) const {
         if (!mode && m.wants && m.wants(opt)) mode = &m;
     const bool window = !opt.headless && (!mode || mode->window);
     if (window && !opt.recording && opt.screenshot.empty() && !haveDisplay()) {
-        std::fprintf(stderr,
-                     "gearbolt: no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset). Without "
-                     "one, run --headless, --demo DIR (pictures of the autopilot playing), --screenshot FILE, "
-                     "or set SDL_VIDEODRIVER=offscreen\n");
+        std::fprintf(
+            stderr,
+            "gearbolt: no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset). Without "
+            "one, run --headless, --demo DIR (pictures of the autopilot playing), --screenshot FILE, "
+            "or set SDL_VIDEODRIVER=offscreen\n");
         return 2;
     }
 
@@ -154,7 +155,7 @@ int App::run(int argc, char** argv) const {
     GameConfig cfg;
     cfg.seed = opt.seed;
     cfg.headless = opt.headless;
-    cfg.savePath = opt.forceMemoryStore ? ":memory:"
+    cfg.savePath = opt.forceMemoryStore   ? ":memory:"
                    : opt.savePath.empty() ? ProgressStore::defaultPath()
                                           : opt.savePath;
     Game game(cfg);

@@ -32,9 +32,9 @@ using AppSceneLoadedFn = std::function<void(Game&, const std::string& scene)>;
 // A way of running the game other than the plain loop: it loads what it needs and returns the exit code.
 // A mode is the only place a run may end early; hooks never run a level or exit the process.
 struct AppMode {
-    std::string name;                                  // for messages ("level launcher")
-    bool window = false;                               // it opens the window (its log goes to the file)
-    std::function<bool(const AppOptions&)> wants;      // true: this mode runs the game
+    std::string name;                              // for messages ("level launcher")
+    bool window = false;                           // it opens the window (its log goes to the file)
+    std::function<bool(const AppOptions&)> wants;  // true: this mode runs the game
     std::function<int(Game&, const AppOptions&, const std::string& firstScene)> run;
 };
 

@@ -1,11 +1,11 @@
 #include "platform/app/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -39,12 +39,14 @@ std::string shortNumber(double v) {
 }
 
 // A time in seconds between `lo` and `hi`; "" when good, else the error line.
-std::string seconds(const char* option, const std::string& v, double lo, double hi, bool loOpen, double& out) {
+std::string seconds(const char* option, const std::string& v, double lo, double hi, bool loOpen,
+                    double& out) {
     double d = 0;
-    const std::string range = std::string(loOpen ? "more than " : "from ") + shortNumber(lo) + " to " +
-                              shortNumber(hi);
+    const std::string range =
+        std::string(loOpen ? "more than " : "from ") + shortNumber(lo) + " to " + shortNumber(hi);
     if (!parseFinite(v, d)) return std::string(option) + " wants seconds (" + range + "), got " + v;
-    if (d > hi) return std::string(option) + " " + v + " is past its upper bound of " + shortNumber(hi) + " s";
+    if (d > hi)
+        return std::string(option) + " " + v + " is past its upper bound of " + shortNumber(hi) + " s";
     if (d < lo || (loOpen && d == lo))
         return std::string(option) + " wants seconds (" + range + "), got " + v;
     out = d;
@@ -166,8 +168,10 @@ std::string optionsHelp(const std::vector<AppOption>& extra, const HelpFacts& fa
         {"--no-vsync", "do not wait for the display's refresh"},
         {"--screenshot FILE", "write a PNG at --at SECONDS and quit (works without a display)"},
         {"--at SECONDS", "when to take --screenshot, 0 to 3600 (default 1)"},
-        {"--verbose", "the window's terminal shows every log line (default: warnings and errors only; the "
-                      "whole log of the last runs is in " + log + ")"},
+        {"--verbose",
+         "the window's terminal shows every log line (default: warnings and errors only; the "
+         "whole log of the last runs is in " +
+             log + ")"},
     };
     for (const AppOption& e : extra) rows.push_back({e.name + (e.arg.empty() ? "" : " " + e.arg), e.help});
     rows.push_back({"--help", "this list"});

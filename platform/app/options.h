@@ -14,9 +14,9 @@
 namespace gb {
 
 // Upper bounds of the times the command line takes: a value past one is an error naming it.
-constexpr double kMinFrameSeconds = 1e-4;    // --dt: a smaller frame would never end a run
-constexpr double kMaxRunSeconds = 86400;     // --seconds: one day of frames
-constexpr double kMaxScreenshotAt = 3600;    // --at
+constexpr double kMinFrameSeconds = 1e-4;  // --dt: a smaller frame would never end a run
+constexpr double kMaxRunSeconds = 86400;   // --seconds: one day of frames
+constexpr double kMaxScreenshotAt = 3600;  // --at
 
 // A picture to write at a moment of frame time (the demo takes a handful).
 struct ScheduledShot {

@@ -31,7 +31,8 @@ std::string RunLog::defaultPath() {
 std::string keptRunPath(const std::string& path, int n) {
     if (n == 0) return path;
     fs::path p(path);
-    return (p.parent_path() / (p.stem().string() + "." + std::to_string(n) + p.extension().string())).string();
+    return (p.parent_path() / (p.stem().string() + "." + std::to_string(n) + p.extension().string()))
+        .string();
 }
 
 bool RunLog::open(const std::string& path, std::string& error) {
@@ -41,7 +42,8 @@ bool RunLog::open(const std::string& path, std::string& error) {
     // The oldest kept run goes; each other moves one place along.
     fs::remove(keptRunPath(path, kKeptRuns), ec);
     for (int n = kKeptRuns - 1; n >= 0; --n)
-        if (fs::exists(keptRunPath(path, n), ec)) fs::rename(keptRunPath(path, n), keptRunPath(path, n + 1), ec);
+        if (fs::exists(keptRunPath(path, n), ec))
+            fs::rename(keptRunPath(path, n), keptRunPath(path, n + 1), ec);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
         error = std::string("cannot write ") + path;

@@ -11,9 +11,10 @@
 // triggers. The mouse acts as touch 0. Losing focus sends the pause notification and stops the game's
 // frames until focus returns.
 // `--screenshot FILE --at SECONDS` (and the pictures the game's options schedule, such as its demo's) run
-// frames of 1/60 s as fast as they draw, write the PNG(s) (their folders made when missing) and quit; with no display they render through SDL's offscreen driver (EGL), chosen automatically.
-// Returns the process exit code: 0, or 1 when no window or OpenGL 3.3 context could be had (one log line)
-// or a screenshot could not be written.
+// frames of 1/60 s as fast as they draw, write the PNG(s) (their folders made when missing) and quit; with no
+// display they render through SDL's offscreen driver (EGL), chosen automatically. Returns the process exit
+// code: 0, or 1 when no window or OpenGL 3.3 context could be had (one log line) or a screenshot could not be
+// written.
 #pragma once
 
 #include <functional>

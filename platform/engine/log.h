@@ -54,7 +54,7 @@ private:
 
     std::deque<std::string> lines_;
     std::deque<bool> warnings_;  // beside lines_: which were written with warn
-    uint64_t first_ = 0;  // sequence number of lines_.front()
+    uint64_t first_ = 0;         // sequence number of lines_.front()
     Sink sink_;
     std::string lastEcho_;
     bool lastWarning_ = false;

@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <climits>
@@ -27,7 +27,7 @@ constexpr int kOpenBusyMs = 500;    // waiting for another connection's lock whi
 constexpr int kCommitBusyMs = 10;   // a frame-end commit never stalls a frame for long
 constexpr int kCloseBusyMs = 1000;  // the last commit at quit may wait a little longer
 constexpr const char* kMemoryPath = ":memory:";
-constexpr int kLockWaitMs = 1000;   // another game closing its store may hold the save a moment longer
+constexpr int kLockWaitMs = 1000;  // another game closing its store may hold the save a moment longer
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
@@ -138,7 +138,8 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
         fs::path parent = fs::path(path).parent_path();
         if (!parent.empty() && !fs::exists(parent, ec)) {
             if (fs::create_directories(parent, ec) && !ec)
-                log.warn("progress: made the folder " + fs::absolute(parent, ec).string() + " for the save file");
+                log.warn("progress: made the folder " + fs::absolute(parent, ec).string() +
+                         " for the save file");
         }
         if (fs::is_directory(path, ec)) {
             log.warn("progress: cannot use save file " + path +

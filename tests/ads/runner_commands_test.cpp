@@ -93,10 +93,11 @@ TEST(AdsRunnerCommands, ABadAdsEntryIsACommandLineErrorNamingIt) {
         const char* ads;
         const char* message;
     };
-    for (Case c : {Case{"fill=1,bogus=1", "--ads: \"bogus=1\": the name is not fill, latency or length"},
-                   Case{"fill=2", "--ads: \"fill=2\": the value is out of range"},
-                   Case{"latency", "--ads: \"latency\": expected key=value"},
-                   Case{"network.sideways.fill=1", "--ads: \"network.sideways.fill=1\": no such SDK or kind"}}) {
+    for (Case c :
+         {Case{"fill=1,bogus=1", "--ads: \"bogus=1\": the name is not fill, latency or length"},
+          Case{"fill=2", "--ads: \"fill=2\": the value is out of range"},
+          Case{"latency", "--ads: \"latency\": expected key=value"},
+          Case{"network.sideways.fill=1", "--ads: \"network.sideways.fill=1\": no such SDK or kind"}}) {
         AppOptions opt = commandLine({"--headless", "--ads", c.ads});
         ASSERT_EQ(opt.errors.size(), 1u) << c.ads;
         EXPECT_EQ(opt.errors[0].rfind(c.message, 0), 0u) << opt.errors[0];

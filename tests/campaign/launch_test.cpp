@@ -77,8 +77,8 @@ TEST(LevelLaunch, TheDemoPlaysTheFirstLevelsInARow) {
 // goes on to close the game (a hook that exited would end this test program).
 TEST(LevelLaunch, TheLauncherModeEndsTheRunWithItsLineAndCode) {
     test::ensureExitScenes();
-    std::vector<std::string> words = {"gearbolt", "--level", "2", "--headless", "--seconds", "3", "--save",
-                                      ":memory:"};
+    std::vector<std::string> words = {"gearbolt",  "--level", "2",      "--headless",
+                                      "--seconds", "3",       "--save", ":memory:"};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     testing::internal::CaptureStdout();

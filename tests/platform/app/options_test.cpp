@@ -52,8 +52,8 @@ TEST(Options, EveryBadValueIsOneErrorNamingTheOptionAndWhatItWants) {
 }
 
 TEST(Options, GoodValuesAtTheirBoundsAreTaken) {
-    AppOptions o = parse({"--dt", "0.0001", "--seconds", "86400", "--seed", "18446744073709551615", "--script",
-                          "-", "--save", ":memory:", "--verbose"});
+    AppOptions o = parse({"--dt", "0.0001", "--seconds", "86400", "--seed", "18446744073709551615",
+                          "--script", "-", "--save", ":memory:", "--verbose"});
     ASSERT_TRUE(o.errors.empty()) << o.errors[0];
     EXPECT_EQ(o.dt, 0.0001);
     EXPECT_EQ(o.seconds, 86400);
@@ -94,8 +94,8 @@ TEST(Options, TheGamesOptionsParseTheirOwnValuesUnderTheSameRules) {
 
 TEST(Options, HelpListsTheScenesTheDefaultsTheLogAndTheGamesOptions) {
     HelpFacts facts{{"Boot", "Levels", "Sandbox"}, "/state/gearbolt/log.txt", "/data/gearbolt/progress.db"};
-    const std::string help =
-        optionsHelp({{"--level", "N", "open level N (1-20); --seconds defaults to 600 for it", nullptr}}, facts);
+    const std::string help = optionsHelp(
+        {{"--level", "N", "open level N (1-20); --seconds defaults to 600 for it", nullptr}}, facts);
     for (const char* want : {"Boot, Levels, Sandbox", "/state/gearbolt/log.txt", "/data/gearbolt/progress.db",
                              "(default 1)", "headless 30", "(default 1280x720)", "(default 0.0166667)",
                              "--level N", "--seconds defaults to 600", "--verbose", "--help"})

@@ -87,9 +87,8 @@ TEST(Objects, TheEchoStartsWithTheLinesBeforeItAndMarksWarnings) {
     log.setEcho([&](const std::string& l, bool warning) { printed.push_back({l, warning}); });
     log.wf("data: cannot read %s", "x.json");
     log.flushEcho();
-    const std::vector<std::pair<std::string, bool>> want = {
-        {"progress: save file p.db was unreadable", true},
-        {"Scene Loaded :  Boot", false},
-        {"data: cannot read x.json", true}};
+    const std::vector<std::pair<std::string, bool>> want = {{"progress: save file p.db was unreadable", true},
+                                                            {"Scene Loaded :  Boot", false},
+                                                            {"data: cannot read x.json", true}};
     EXPECT_EQ(printed, want);
 }

@@ -456,8 +456,9 @@ TEST(ProgressStore, ASaveIsUsedByOneStoreAtATimeAndTheLockGoesWithItsHolder) {
         auto second = ProgressStore::open(path, log);
         EXPECT_EQ(second->path(), ":memory:");
         ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].find("is in use by another running game (process " + std::to_string(getpid())),
-                  std::string::npos)
+        EXPECT_NE(
+            log.lines()[0].find("is in use by another running game (process " + std::to_string(getpid())),
+            std::string::npos)
             << log.lines()[0];
         second->setInt("GameScore", 1);
         second->commit();
