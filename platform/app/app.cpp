@@ -21,10 +21,9 @@ namespace gb {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-Clock::time_point& programStart() {
-    static Clock::time_point t = Clock::now();
-    return t;
-}
+// Taken while the program loads, before main: the game's own start, however it was launched (a script that
+// builds first and then execs the game keeps its process, and the kernel's start time, from before the build).
+const Clock::time_point kProgramStart = Clock::now();
 
 std::string sceneList() {
     std::string out;
@@ -39,7 +38,7 @@ bool envSet(const char* name) {
 }  // namespace
 
 double msSinceProgramStart() {
-    return std::chrono::duration<double, std::milli>(Clock::now() - programStart()).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - kProgramStart).count();
 }
 
 bool haveDisplay() {
@@ -114,7 +113,6 @@ int runHeadless(Game& game, const AppOptions& opt) {
 }
 
 int App::run(int argc, char** argv) const {
-    programStart();
     AppOptions opt = parse(argc, argv);
     if (!opt.errors.empty()) {
         for (auto& e : opt.errors) std::fprintf(stderr, "gearbolt: %s\n", e.c_str());

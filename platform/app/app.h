@@ -75,7 +75,7 @@ int runHeadless(Game& game, const AppOptions& opt);
 
 // True when a window can be shown: DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER is set.
 bool haveDisplay();
-// Milliseconds since the program's own start (the first call of App::run), for start-up timings.
+// Milliseconds since the program's own start (as it loaded, before main), for start-up timings.
 double msSinceProgramStart();
 
 }  // namespace gb
