@@ -105,13 +105,13 @@ AdSettings AdSettings::load(const std::string& path, Log& log) {
     std::string file = path.substr(path.find_last_of('/') + 1);
     std::ifstream in(path);
     if (!in) {
-        log.f("%s: cannot be read; adverts use built-in settings and have no identifiers", file.c_str());
+        log.wf("%s: cannot be read; adverts use built-in settings and have no identifiers", file.c_str());
         return s;
     }
     json root = json::parse(in, nullptr, false, true);
     if (root.is_discarded() || !root.is_object()) {
-        log.f("%s: not a valid settings file; adverts use built-in settings and have no identifiers",
-              file.c_str());
+        log.wf("%s: not a valid settings file; adverts use built-in settings and have no identifiers",
+               file.c_str());
         return s;
     }
     Reader r(log, file);
