@@ -22,7 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Taken while the program loads, before main: the game's own start, however it was launched (a script that
-// builds first and then execs the game keeps its process, and the kernel's start time, from before the build).
+// builds first and then execs the game keeps its process, and the kernel's start time, from before the
+// build).
 const Clock::time_point kProgramStart = Clock::now();
 
 std::string sceneList() {
