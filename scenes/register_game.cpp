@@ -25,8 +25,11 @@ void registerGame(App& app) {
     registerPlaceholderScenes(app);  // "City", until the free-roam city is built
 
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
-    app.addCommand("ads", "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail",
-                   runAds);
+    app.addCommand(
+        "ads",
+        "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS], "
+        "or ads cap=SECONDS",
+        runAds);
     app.addCommand("ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
     app.addCommand("hold", "hold OBJECT    a finger goes down on a button and stays", runHold);
     app.addCommand("lift", "lift OBJECT    the finger on a held button lifts", runLift);

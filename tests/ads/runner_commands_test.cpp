@@ -94,7 +94,8 @@ TEST(AdsRunnerCommands, ABadAdsEntryIsACommandLineErrorNamingIt) {
         const char* message;
     };
     for (Case c :
-         {Case{"fill=1,bogus=1", "--ads: \"bogus=1\": the name is not fill, latency or length"},
+         {Case{"fill=1,bogus=1", "--ads: \"bogus=1\": the name is not fill, latency, length or cap"},
+          Case{"length=1e300", "--ads: \"length=1e300\": the value is out of range"},
           Case{"fill=2", "--ads: \"fill=2\": the value is out of range"},
           Case{"latency", "--ads: \"latency\": expected key=value"},
           Case{"network.sideways.fill=1", "--ads: \"network.sideways.fill=1\": no such SDK or kind"}}) {
