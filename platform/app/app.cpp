@@ -13,8 +13,8 @@
 #include "platform/app/window.h"
 #include "platform/engine/game.h"
 #include "platform/engine/scene.h"
-#include "platform/input/key_buttons.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/key_buttons.h"
 
 namespace gb {
 
@@ -158,6 +158,7 @@ int App::run(int argc, char** argv) const {
                    : opt.savePath.empty() ? ProgressStore::defaultPath()
                                           : opt.savePath;
     Game game(cfg);
+    game.store();  // the save file opens with the game, before anything reads it
     const bool scripted = !opt.script.empty();
     const bool everything = !scripted && (!window || opt.verbose);
     // Setting the echo prints what was logged while the game opened (the store's lines) first.

@@ -8,7 +8,7 @@
 #include "level_run.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 
 using namespace gb;
 using test::LevelRun;
