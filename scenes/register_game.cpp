@@ -22,7 +22,11 @@ void registerGame(App& app) {
     app.addScene("LevelSelection", buildLevelSelection);
     app.addScene("Levels", buildLevels);
     app.addScene("Sandbox", buildSandbox);
-    registerPlaceholderScenes(app);  // "City", until the free-roam city is built
+    app.addScene("City", buildCity);
+    registerPlaceholderScenes(app);  // stand-ins for any play scene not listed above
+
+    // --- content checked before the game starts (a problem: its line, and the program exits 1) ---------
+    app.addCheck(checkCityData);
 
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
     app.addCommand(

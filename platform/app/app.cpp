@@ -82,6 +82,10 @@ void App::addMode(AppMode mode) {
     modes_.push_back(std::move(mode));
 }
 
+void App::addCheck(std::function<std::string()> check) {
+    checks_.push_back(std::move(check));
+}
+
 void App::attach(Game& game) const {
     for (const AppSceneLoadedFn& hook : sceneLoaded_)
         game.onSceneLoaded(nullptr, [&game, hook](const std::string& scene) { hook(game, scene); });
@@ -128,6 +132,12 @@ int App::run(int argc, char** argv) const {
         std::fprintf(stderr, "gearbolt: no scene named %s; the scenes are %s\n", opt.scene.c_str(),
                      sceneList().c_str());
         return 2;
+    }
+    for (const auto& check : checks_) {
+        if (std::string error = check(); !error.empty()) {
+            std::fprintf(stderr, "gearbolt: %s\n", error.c_str());
+            return 1;
+        }
     }
     const AppMode* mode = nullptr;
     for (const AppMode& m : modes_)

@@ -50,6 +50,9 @@ public:
     void onStart(AppStartFn hook);
     void onSceneLoaded(AppSceneLoadedFn hook);
     void addMode(AppMode mode);
+    // A check of the content, run before the game opens: "" when good, else the line that says what is
+    // wrong; the program prints it and exits 1 (there is nothing to fall back to).
+    void addCheck(std::function<std::string()> check);
 
     // Installs the scene-loaded hooks on `game` (the program on its game, tests on theirs).
     void attach(Game& game) const;
@@ -68,6 +71,7 @@ private:
     std::vector<AppStartFn> start_;
     std::vector<AppSceneLoadedFn> sceneLoaded_;
     std::vector<AppMode> modes_;
+    std::vector<std::function<std::string()>> checks_;
 };
 
 // The headless loop: frames of opt.dt until --seconds pass (default 30) or the game quits.

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/vehicle/vehicle_definition.h"
-
 using namespace gb;
 namespace fs = std::filesystem;
 
@@ -25,9 +23,7 @@ TEST(DataPath, TheEnvironmentThenTheInstalledFolderThenTheSourceTree) {
     const std::string saved = old ? old : "";
     setenv("GEARBOLT_DATA", (prefix / "moved/").c_str(), 1);
     EXPECT_EQ(dataDir(), (prefix / "moved").string());
-    // Every reader asks the same place: the vehicle list too (it once read the source tree whatever the
-    // environment said, so a moved or installed game had no vehicles).
-    EXPECT_EQ(VehicleCatalog::defaultPath(), (prefix / "moved/vehicles.json").string());
+    EXPECT_EQ(dataPath("vehicles.json"), (prefix / "moved/vehicles.json").string());
     unsetenv("GEARBOLT_DATA");
     EXPECT_EQ(dataPath("ads.json"), std::string(GEARBOLT_SOURCE_DIR) + "/data/ads.json")
         << "a build run finds the source tree's data";
