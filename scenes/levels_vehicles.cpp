@@ -61,8 +61,8 @@ bool robotFromModel(Game& g, const VehicleDefinition& def, Object& body, RobotFo
     if (!m) return false;
     const ModelAnimation* anim = m->findAnimation(fold.clip);
     if (!anim || anim->tracks.empty()) {
-        g.log().f("model %s: no \"%s\" animation; the robot is drawn from primitives", m->source.c_str(),
-                  fold.clip.c_str());
+        g.log().wf("model %s: no \"%s\" animation; the robot is drawn from primitives", m->source.c_str(),
+                   fold.clip.c_str());
         return false;
     }
     std::vector<Object*> nodes = instantiateModel(g, *m, body, [](Object& o, const ModelMaterial* mm) {

@@ -7,6 +7,7 @@
 #include "frontend/vehicle_name_label.h"
 #include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -140,7 +141,5 @@ void buildVehicleSelection(Game& g) {
     no.onClick.push_back(bind(garage, "NoButtonClickedBuyDialog"));
     ok.onClick.push_back(bind(garage, "OkButtonNotEnoughCash"));
 }
-
-GB_SCENE("VehicleSelection", buildVehicleSelection);
 
 }  // namespace gb

@@ -392,7 +392,7 @@ std::shared_ptr<const Model> ModelLibrary::load(std::string_view path) {
     std::shared_ptr<const Model> model;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        game_.log().f("model %s: cannot be read", file.c_str());
+        game_.log().wf("model %s: cannot be read", file.c_str());
     } else {
         in.seekg(0, std::ios::end);
         std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
@@ -400,7 +400,7 @@ std::shared_ptr<const Model> ModelLibrary::load(std::string_view path) {
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::string error;
         model = parseModel(bytes, file, &error);
-        if (!model) game_.log().f("model %s: %s", file.c_str(), error.c_str());
+        if (!model) game_.log().wf("model %s: %s", file.c_str(), error.c_str());
     }
     loaded_.emplace_back(std::string(path), model);
     return model;
