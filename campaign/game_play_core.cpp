@@ -1,9 +1,9 @@
 // GamePlayScript: start-up, the count-in, adverts, pause and resume, and leaving the scene.
 #include <algorithm>
 
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
-#include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "platform/render/camera.h"
 #include "platform/store/progress_store.h"
@@ -81,7 +81,7 @@ void GamePlayScript::Start() {
     Game& g = game();
     if (g.qualityLevel() != 5)
         if (Camera* cam = Camera::main(g)) cam->removeEffect("ColorCurves");
-    level_ads::networkHideBannerSimple(g);
+    ads::networkHideBannerSimple(g);
     auto& s = g.shared<GamePlayShared>();
     s.doublecashstatus = false;
     s.resetcar = false;
@@ -108,10 +108,10 @@ Routine GamePlayScript::StartText() {
 }
 
 void GamePlayScript::ShowAds() {
-    if (level_ads::mediationIsAdLoad(game()))
-        level_ads::mediationShowInterstitial(game());
+    if (ads::mediationIsAdLoad(game()))
+        ads::mediationShowInterstitial(game());
     else
-        level_ads::networkShowInterstitial(game());
+        ads::networkShowInterstitial(game());
 }
 
 void GamePlayScript::pausebuttonclicked() {

@@ -1,8 +1,8 @@
 // GamePlayScript: the level's reward — count-up, payout, double cash through a rewarded video — and the
 // reward dispatch's two level rows.
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
-#include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "core/wallet.h"
 #include "platform/store/progress_store.h"
@@ -84,12 +84,7 @@ void GamePlayScript::OnDestroy() {
 
 void GamePlayScript::DoubleCash() {
     Game& g = game();
-    if (level_ads::networkCheckRewardedVideo(g))
-        level_ads::networkShowRewardBasedVideo(g);
-    else if (level_ads::mediationRewardedAvailable(g))
-        level_ads::mediationShowRewardedVideo(g);
-    else
-        return;
+    if (!ads::showRewardedFromEither(g)) return;
     raiseRewardFlag(g, RewardRow::DoubleCash);  // sets doublecashstatus, clears every other screen's flag
 }
 

@@ -1,10 +1,10 @@
 // The garage: opening, stepping through the vehicles and the status display.
 #include "frontend/bus_selection.h"
 
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -48,7 +48,7 @@ static void setText(const Handle<Text>& ref, std::string value) {
 
 void BusSelectionScript::Awake() {
     ProgressStore& store = game().store();
-    ads::showBannerSimple(game());
+    ads::networkShowBannerSimple(game());
 
     BusSelectionShared& s = shared(game());
     s.giveCash = false;
@@ -83,8 +83,8 @@ void BusSelectionScript::Update() {
 }
 
 void BusSelectionScript::OnDisable() {
-    ads::hideLeftNative(game());
-    ads::hideRightNative(game());
+    ads::networkHideLeftNative(game());
+    ads::networkHideRightNative(game());
 }
 
 void BusSelectionScript::HideAllVehicles() {

@@ -1,8 +1,8 @@
 // The garage: buying, selecting, rewarded videos and the rewards they pay.
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
 #include "frontend/bus_selection.h"
 #include "platform/store/progress_store.h"
 
@@ -71,8 +71,8 @@ void BusSelectionScript::SelectButtonClicked() {
     game().store().setInt(keys::kSelectedCar, currentCar_);
     ads::showInterstitialFromEither(game());
     setActive(Loading, true);
-    ads::showLeftNative(game());
-    ads::showRightNative(game());
+    ads::networkShowLeftNative(game());
+    ads::networkShowRightNative(game());
 }
 
 void BusSelectionScript::ShowRewardedVideoVehicle() {

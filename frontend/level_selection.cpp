@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/adverts.h"
 #include "core/progress_keys.h"
-#include "frontend/ad_calls.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -20,7 +20,7 @@ void LevelSelectionScript::describe(ClassInfo& c) {
 
 void LevelSelectionScript::Start() {
     loader.target = kTarget;
-    ads::showBannerSimple(game());
+    ads::networkShowBannerSimple(game());
     game().setTimeScale(1);
 
     ProgressStore& store = game().store();
@@ -52,8 +52,8 @@ void LevelSelectionScript::Update() {
 }
 
 void LevelSelectionScript::OnDisable() {
-    ads::hideLeftNative(game());
-    ads::hideRightNative(game());
+    ads::networkHideLeftNative(game());
+    ads::networkHideRightNative(game());
 }
 
 void LevelSelectionScript::SelectLevel(int level) {
@@ -68,8 +68,8 @@ void LevelSelectionScript::SelectLevel(int level) {
 void LevelSelectionScript::StartGame() {
     if (Object* l = Loading.get()) l->setActive(true);
     ads::showInterstitialFromEither(game());
-    ads::showLeftNative(game());
-    ads::showRightNative(game());
+    ads::networkShowLeftNative(game());
+    ads::networkShowRightNative(game());
     loader.StartGame(*this);
 }
 
