@@ -5,6 +5,7 @@
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
+#include "core/progress.h"
 #include "platform/render/camera.h"
 #include "platform/store/progress_store.h"
 
@@ -69,10 +70,6 @@ void GamePlayScript::describe(ClassInfo& c) {
     });
 }
 
-int clampedLevel(Game& game) {
-    return std::clamp(game.store().getInt("C_Level"), 1, GamePlayScript::kLevels);
-}
-
 void GamePlayScript::Awake() {
     levelName = "VehicleSelection";
 }
@@ -92,7 +89,7 @@ void GamePlayScript::Start() {
     s.lastCheckpointPosition = carStartpos;
     start(StartText());
     startedAt_ = g.time().time;
-    runLevel_ = clampedLevel(g);
+    runLevel_ = progress::currentLevel(g.store());
     campaign::setText(levelText, "Level " + std::to_string(runLevel_));
     g.log().line("ADS");
 }
@@ -144,11 +141,11 @@ void GamePlayScript::Update() {
 void GamePlayScript::NextClicked() {
     ShowAds();
     game().setTimeScale(1);
-    const int next = clampedLevel(game()) + 1;
-    game().store().setInt("C_Level", next);
+    const int next = progress::currentLevel(game().store()) + 1;
+    progress::setCurrentLevel(game().store(), next);
     levelName = "VehicleSelection";
     StartGame();
-    if (next > kLevels) game().loadScene("VehicleSelection");
+    if (next > kLevelCount) game().loadScene("VehicleSelection");
 }
 
 void GamePlayScript::RestartGame() {

@@ -5,14 +5,13 @@
 #include <cstdlib>
 
 #include "campaign/game_play_script.h"
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "platform/app/app.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
 
 namespace {
-constexpr int kVehicles = 10;
 constexpr double kDefaultLimit = 600;  // s of game time a headless level run may take
 
 std::string oneDecimal(double s) {
@@ -28,20 +27,20 @@ void applyLevelOptions(Game& game, const AppOptions& opt, std::string& firstScen
     if (!opt.demoDir.empty() && opt.level == 0 && opt.scene.empty()) {
         launch.autopilot = true;
         launch.demoLastLevel = kDemoLevels;
-        game.store().setInt(keys::kCLevel, 1);
+        progress::setCurrentLevel(game.store(), 1);
         firstScene = "Levels";
         return;
     }
     if (opt.level == 0) return;
-    const int level = std::clamp(opt.level, 1, keys::kLevelCount);
+    const int level = std::clamp(opt.level, 1, kLevelCount);
     if (level != opt.level)
         game.log().f("--level %d: the campaign has levels 1 to 20; playing %d", opt.level, level);
-    game.store().setInt(keys::kCLevel, level);
+    progress::setCurrentLevel(game.store(), level);
     if (opt.vehicle != 0) {
-        const int vehicle = std::clamp(opt.vehicle, 1, kVehicles);
+        const int vehicle = std::clamp(opt.vehicle, 1, kVehicleCount);
         if (vehicle != opt.vehicle)
             game.log().f("--vehicle %d: there are vehicles 1 to 10; driving %d", opt.vehicle, vehicle);
-        game.store().setInt(keys::kSelectedCar, vehicle);
+        progress::setSelectedCar(game.store(), vehicle);
     }
     firstScene = "Levels";
 }
@@ -85,7 +84,7 @@ const bool registered = [] {
     AppHooks::add([](Game& game, const AppOptions& opt, std::string& first) {
         applyLevelOptions(game, opt, first);
         if (opt.level == 0 || !opt.headless || !opt.script.empty()) return;
-        const int level = game.store().getInt(keys::kCLevel);
+        const int level = progress::currentLevel(game.store());
         LevelRunLine r = runLevelHeadless(game, level, opt.seconds.value_or(kDefaultLimit), opt.dt);
         game.log().flushEcho();
         std::fprintf(stdout, "%s\n", r.line.c_str());

@@ -20,7 +20,6 @@ inline constexpr std::string_view kBest = "Best";  // lifetime tally: grows by t
 inline constexpr std::string_view kCLevel = "C_Level";    // 1-based level to play, 1 … 20
 inline constexpr std::string_view kTLevels = "T_Levels";  // unlocked levels, 1 … 20 (read with default 1)
 inline constexpr int kTLevelsDefault = 1;
-inline constexpr int kLevelCount = 20;
 
 // --- garage -------------------------------------------------------------------------------------------
 inline constexpr std::string_view kSelectedCar = "SelectedCar";  // 1-based vehicle to drive

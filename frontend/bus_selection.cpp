@@ -3,6 +3,7 @@
 
 #include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
+#include "core/progress.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
 #include "platform/store/progress_store.h"
@@ -58,7 +59,7 @@ void BusSelectionScript::Awake() {
                       &BusSelectionScript::Unlock_On_Videos);
     registerRewardRow(game(), RewardRow::AwardCash, s.giveCash, *this, &BusSelectionScript::AwardCash);
 
-    store.setInt(keys::kSelectedCar, 1);
+    progress::setSelectedCar(store, 1);
     if (store.getInt(keys::kFirst1) == 0) {
         game().log().line("FIRSTPASSSS");
         int n = keys::kFirstSeededVehicle;
@@ -117,7 +118,7 @@ void BusSelectionScript::LeftClicked() {
 }
 
 bool BusSelectionScript::owned(int n) const {
-    return n == 1 || game().store().getInt(keys::busStatus(n)) == 1;
+    return progress::vehicleOwned(game().store(), n);
 }
 
 int BusSelectionScript::priceOf(int n) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/adverts.h"
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -24,9 +24,9 @@ void LevelSelectionScript::Start() {
     game().setTimeScale(1);
 
     ProgressStore& store = game().store();
-    unlocked_ = std::clamp(store.getInt(keys::kTLevels, keys::kTLevelsDefault), 1, keys::kLevelCount);
+    unlocked_ = progress::unlockedLevels(store);
     game().log().line(std::to_string(unlocked_));
-    store.setInt(keys::kCLevel, unlocked_);
+    progress::setCurrentLevel(store, unlocked_);
 
     Object* parent = LocksParent.get();
     for (size_t i = 0; i < locks.size(); ++i) {
@@ -61,7 +61,7 @@ void LevelSelectionScript::SelectLevel(int level) {
         game().log().f("LevelSelectionScript: level %d is not open", level + 1);
         return;
     }
-    game().store().setInt(keys::kCLevel, level + 1);
+    progress::setCurrentLevel(game().store(), level + 1);
     StartGame();
 }
 

@@ -1,6 +1,7 @@
 // scenes/level_selection.cpp — "LevelSelection": twenty level buttons under `LocksParent`, back, the
 // loading panel to "Levels", and the free-roam tile whose own loading screen loads "City".
 #include "frontend/level_selection.h"
+#include "core/content_counts.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
 #include "scenes/front_data.h"
@@ -30,10 +31,10 @@ void buildLevelSelection(Game& g) {
         .bold = true;
     Object& locksParent = g.createObject("LocksParent", &levels.object());
     const int cols = grid.columns;
-    const int rows = (20 + cols - 1) / cols;
+    const int rows = (kLevelCount + cols - 1) / cols;
     const float w = cols * grid.tile + (cols - 1) * grid.gapX;
     const float h = rows * grid.tile + (rows - 1) * grid.gapY;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kLevelCount; ++i) {
         const int c = i % cols, r = i / cols;
         const float x = -w / 2 + grid.tile / 2 + c * (grid.tile + grid.gapX);
         const float y = h / 2 - grid.tile / 2 - r * (grid.tile + grid.gapY) - 70;

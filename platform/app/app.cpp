@@ -19,6 +19,11 @@ std::vector<std::function<void(Game&, const AppOptions&, std::string&)>>& hooks(
     static std::vector<std::function<void(Game&, const AppOptions&, std::string&)>> h;
     return h;
 }
+
+std::vector<std::function<std::string(Game&)>>& checks() {
+    static std::vector<std::function<std::string(Game&)>> c;
+    return c;
+}
 }  // namespace
 
 void AppHooks::add(std::function<void(Game&, const AppOptions&, std::string&)> configure) {
@@ -27,6 +32,16 @@ void AppHooks::add(std::function<void(Game&, const AppOptions&, std::string&)> c
 
 void AppHooks::run(Game& game, const AppOptions& opt, std::string& firstScene) {
     for (auto& h : hooks()) h(game, opt, firstScene);
+}
+
+void AppHooks::addCheck(std::function<std::string(Game&)> check) {
+    checks().push_back(std::move(check));
+}
+
+std::string AppHooks::check(Game& game) {
+    for (auto& c : checks())
+        if (std::string refusal = c(game); !refusal.empty()) return refusal;
+    return {};
 }
 
 int runHeadless(Game& game, const AppOptions& opt) {
@@ -66,6 +81,12 @@ int runApp(int argc, char** argv) {
     if (!scripted) game.log().setEcho([](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); });
 
     game.service<KeyButtons>();  // N and R press the scene's own buttons in every backend, scripts included
+
+    if (std::string refusal = AppHooks::check(game); !refusal.empty()) {
+        game.log().flushEcho();
+        std::fprintf(stderr, "gearbolt: %s\n", refusal.c_str());
+        return 1;
+    }
 
     std::string first = opt.scene;
     if (first.empty()) first = SceneRegistry::find("Boot") ? "Boot" : "Sandbox";

@@ -15,6 +15,13 @@ class Game;
 struct AppHooks {
     static void add(std::function<void(Game&, const AppOptions&, std::string& firstScene)> configure);
     static void run(Game& game, const AppOptions& opt, std::string& firstScene);
+
+    // `check` runs once the game exists, before every `configure` hook and the first scene. A non-empty
+    // answer is why the program cannot run (content it refuses): it is printed as one line and the program
+    // exits 1.
+    static void addCheck(std::function<std::string(Game&)> check);
+    // The first check's refusal, or empty when every check passes.
+    static std::string check(Game& game);
 };
 
 // The whole program; returns the process exit code.
