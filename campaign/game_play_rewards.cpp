@@ -5,6 +5,7 @@
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -70,7 +71,7 @@ void GamePlayScript::countTotalUp(int from, int to) {
 void GamePlayScript::UpdateTotalCashText(float val) {
     // A float holds whole numbers exactly only up to 2^24: the count-up's last value shows the exact total.
     if (val == static_cast<float>(totalTarget_))
-        campaign::setText(TotalCashText, std::to_string(totalTarget_));
+        setWalletLabel(TotalCashText, totalTarget_);
     else
         campaign::setText(TotalCashText, wholeNumber(val));
 }

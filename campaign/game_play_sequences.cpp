@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -37,7 +38,7 @@ void GamePlayScript::ShowGameComplete() {
     campaign::setActive(CompleteImg, true);
     const int unlocked = progress::unlockedLevels(g.store());
     const int level = runLevel_;
-    campaign::setText(TotalCashText, std::to_string(cash(g.store())));
+    setWalletLabel(TotalCashText, cash(g.store()));
     stopSound(GameSound);
     playSound(completeSound);
     if (unlocked != kLevelCount && level == unlocked) {

@@ -6,6 +6,7 @@
 #include "core/progress.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -72,7 +73,7 @@ void BusSelectionScript::Awake() {
     game().setTimeScale(1);
     showVehicle(1);
 
-    setText(cashText, " " + std::to_string(cash(store)));
+    setWalletLabel(cashText, cash(store), " ");
     store.setInt(keys::busStatus(0), 1);
     setActive(Locked, false);
     setText(BusPriceText, "");
@@ -161,7 +162,7 @@ void BusSelectionScript::showOwned() {
 }
 
 void BusSelectionScript::showCash() {
-    setText(cashText, std::to_string(cash(game().store())));
+    setWalletLabel(cashText, cash(game().store()));
 }
 
 void BusSelectionScript::HideLockedButtons() {
