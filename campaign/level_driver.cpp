@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "campaign/driven_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_launch.h"
 #include "campaign/level_path.h"
 #include "campaign/levels_handler_script.h"
+#include "core/driven_vehicle.h"
 #include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "platform/store/progress_store.h"

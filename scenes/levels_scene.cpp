@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "ads/ad_managers.h"
-#include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_data.h"
 #include "campaign/level_driver.h"
 #include "campaign/levels_handler_script.h"
 #include "campaign/replay_on_show.h"
+#include "core/driven_vehicle.h"
 #include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "platform/audio/audio_source.h"
