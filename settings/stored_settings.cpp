@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
 #include "platform/app/app.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
-
-std::string keys::bodyColor(int vehicle) {
-    return "BodyColor" + std::to_string(vehicle);
-}
-
-std::string keys::wheelColor(int vehicle) {
-    return "WheelColor" + std::to_string(vehicle);
-}
 
 bool soundOn(const ProgressStore& store) {
     return store.getInt(keys::kSoundActive, 1) == 1;
