@@ -88,7 +88,7 @@ TEST(ContentCounts, AnyOtherVehicleCountIsRefusedNamingTheVehiclesFile) {
         json j = shipped;
         json vehicles = json::array();
         for (int i = 0; i < c.keep; ++i) vehicles.push_back(shipped["vehicles"][size_t(i)]);
-        if (c.addBroken) vehicles.push_back(json{{"id", "broken"}, {"handling", {{"mass", -5}}}});
+        if (c.addBroken) vehicles.push_back(3);  // not an object: left out
         if (c.addCopy) {
             json extra = shipped["vehicles"][0];
             extra["id"] = "extra";
