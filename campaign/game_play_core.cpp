@@ -6,7 +6,7 @@
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
 #include "core/progress.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -135,7 +135,7 @@ void GamePlayScript::StartGame() {
 }
 
 void GamePlayScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void GamePlayScript::NextClicked() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/app/app.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
