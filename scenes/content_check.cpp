@@ -2,7 +2,6 @@
 
 #include "campaign/level_data.h"
 #include "core/content_counts.h"
-#include "platform/app/app.h"
 #include "platform/engine/game.h"
 #include "platform/vehicle/vehicle_definition.h"
 
@@ -19,9 +18,9 @@ std::string contentCountRefusal(Game& game) {
                         kVehicleCount);
 }
 
-static const bool kChecked = [] {
-    AppHooks::addCheck(contentCountRefusal);
-    return true;
-}();
+std::string checkContentCounts() {
+    Game probe;  // a game of its own: the catalog and the level reader log to it, not to the run's log
+    return contentCountRefusal(probe);
+}
 
 }  // namespace gb

@@ -12,5 +12,7 @@ class Game;
 // The refusal line naming the first file whose count is wrong (levels first, then vehicles), or empty.
 // The levels are read from the data folder; the vehicles are those of the game's vehicle catalog.
 std::string contentCountRefusal(Game& game);
+// The same for the program's start-up checks (registerGame), before its game opens.
+std::string checkContentCounts();
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include "core/content_counts.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -116,7 +117,5 @@ void buildLevelSelection(Game& g) {
 
     back.onClick.push_back(bind(screen, "BackClicked"));
 }
-
-GB_SCENE("LevelSelection", buildLevelSelection);
 
 }  // namespace gb

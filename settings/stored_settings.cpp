@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/app.h"
+#include "core/progress_keys.h"
 #include "platform/engine/game.h"
 #include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
@@ -38,13 +38,5 @@ void applyStoredSettings(Game& game) {
     if (store.hasKey(keys::kQualityLevel))
         game.setQualityLevel(std::clamp(store.getInt(keys::kQualityLevel), 0, 5));
 }
-
-// In the program, the stored settings hold in every scene, however the game was entered.
-static const bool kApplyAfterEveryLoad = [] {
-    AppHooks::add([](Game& game, const AppOptions&, std::string&) {
-        game.onSceneLoaded(nullptr, [&game](const std::string&) { applyStoredSettings(game); });
-    });
-    return true;
-}();
 
 }  // namespace gb

@@ -22,8 +22,8 @@ json readJson(const std::string& path) {
     return json::parse(in);
 }
 
-// A data folder holding only a levels file with the shipped file's first `count` levels (repeated when
-// more are asked for).
+// A data folder holding the shipped vehicles and a levels file with the shipped file's first `count` levels
+// (repeated when more are asked for).
 struct LevelsFolder {
     std::string dir = ::testing::TempDir() + "gearbolt_levels_" + std::to_string(::getpid());
     explicit LevelsFolder(int count) {
@@ -33,6 +33,7 @@ struct LevelsFolder {
             levels.push_back(shipped["levels"][size_t(i) % shipped["levels"].size()]);
         shipped["levels"] = levels;
         std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(dataPath("vehicles.json"), dir + "/vehicles.json");
         std::ofstream(dir + "/levels.json") << shipped.dump();
         setenv("GEARBOLT_DATA", dir.c_str(), 1);
     }
