@@ -46,13 +46,6 @@ int runApp(int argc, char** argv) {
     if (opt.help) {
         std::fputs(optionsHelp().c_str(), stdout);
         std::puts("\nscenario script commands (see README for the whole language):");
-        std::puts(
-            "  scene NAME | step SECONDS | frames N | click OBJECT | call [OBJECT] Class.Op [ARG] | key "
-            "NAME");
-        std::puts(
-            "  slider|toggle|dropdown|type OBJECT VALUE | enter|exit OBJECT VOLUME | collide OBJECT OTHER");
-        std::puts(
-            "  teleport OBJECT TARGET | setpref KEY INT | print QUERY | expect QUERY VALUE | let NAME QUERY");
         for (auto& u : RunnerExtensions::usages()) std::printf("  %s\n", u.c_str());
         return 0;
     }
