@@ -178,6 +178,8 @@ void ScenarioRunner::printButtons() {
                 s += " " + quotedText(t->text);
             else if (!b->sprite.empty())
                 s += " (icon " + b->sprite + ")";
+            else
+                s += " (no label)";
             say(s);
         }
     });
