@@ -314,6 +314,11 @@ Object* ScenarioRunner::object(std::string_view name) {
         if (!o) error("no active object with tag " + n.substr(4));
         return o;
     }
+    if (!n.empty() && n[0] == '/') {  // a path from the roots: reaches objects no name finds first
+        o = runner::objectFromRoots(game_, std::string_view(n).substr(1));
+        if (!o) error("no object at " + n);
+        return o;
+    }
     o = game_.findAny(n);
     if (!o) error("no object named " + n);
     return o;

@@ -35,28 +35,31 @@ void walkAll(Game& game, F&& visit) {
 }
 
 // Paths that the runner's OBJECT accepts: a name finds the first object of that name in hierarchy order,
-// active or not, and `Name/Child/#i` goes down from it (a child by its first name, or by index).
+// active or not, and `Name/Child/#i` goes down from it (a child by its first name, or by index); a path
+// that starts with "/" starts from the roots, for objects that no name finds first (a level built from a
+// template of the same names).
 class ObjectPaths {
 public:
     explicit ObjectPaths(Game& game) : game_(game) {
         walkAll(game, [&](const Object& o) { first_.try_emplace(o.name(), &o); });
+        for (const Object* r : game.roots())
+            if (!r->destroyed()) roots_.push_back(r);
     }
 
     // The shortest path to `o` (a bare name when it finds `o`), or, `full`, the path from the highest
-    // ancestor that a name finds. Quoted when it holds blanks; "(no path)" follows one that cannot work.
+    // ancestor that a name finds (from the roots when none does). Quoted when it holds blanks; "(no path)"
+    // follows one that cannot work (a name with a "/" in it).
     std::string of(const Object& o, bool full) const {
         std::vector<const Object*> chain;
         for (const Object* a = &o; a; a = a->parent()) chain.push_back(a);  // o … root
         std::string path;
-        bool found = false;
-        for (size_t k = 0; k < chain.size() && !found; ++k) {
+        for (size_t k = 0; k < chain.size() && path.empty(); ++k) {
             size_t at = full ? chain.size() - 1 - k : k;  // from the root down, or from o up
-            if (!anchors(*chain[at])) continue;
-            path = chain[at]->name();
-            for (size_t i = at; i-- > 0;) path += "/" + segment(*chain[i]);
-            found = true;
+            if (anchors(*chain[at])) path = chain[at]->name() + below(chain, at);
         }
-        if (found && game_.findAny(path) == &o) return listed(path);
+        if (!path.empty() && game_.findAny(path) == &o) return listed(path);
+        path = "/" + rootSegment(*chain.back()) + below(chain, chain.size() - 1);
+        if (runner::objectFromRoots(game_, std::string_view(path).substr(1)) == &o) return listed(path);
         return listed(o.path()) + " (no path)";
     }
 
@@ -64,30 +67,51 @@ private:
     // A name that starts a path: it finds this very object and reads as a plain name.
     bool anchors(const Object& a) const {
         const std::string& n = a.name();
-        if (n.empty() || n[0] == '@' || n[0] == '#' || n.rfind("tag:", 0) == 0) return false;
+        if (n.empty() || n[0] == '@' || n[0] == '#' || n[0] == '/' || n.rfind("tag:", 0) == 0) return false;
         if (n.find('/') != std::string::npos) return false;
         auto it = first_.find(n);
         return it != first_.end() && it->second == &a;
     }
+    // "/Child/#2/..." from chain[at] down to chain[0].
+    static std::string below(const std::vector<const Object*>& chain, size_t at) {
+        std::string s;
+        for (size_t i = at; i-- > 0;) s += "/" + segment(*chain[i]);
+        return s;
+    }
+    static bool plain(const std::string& n) {
+        return !n.empty() && n[0] != '#' && n.find('/') == std::string::npos;
+    }
     // A step from the parent: the child's name when it is the first child of that name, else #index.
     static std::string segment(const Object& o) {
         const Object* p = o.parent();
-        const std::string& n = o.name();
         size_t index = 0;
-        bool firstOfName = !n.empty() && n[0] != '#' && n.find('/') == std::string::npos;
+        bool firstOfName = plain(o.name());
         for (size_t i = 0; i < p->childCount(); ++i) {
             const Object* c = p->child(i);
             if (c == &o) {
                 index = i;
                 break;
             }
-            if (c->name() == n) firstOfName = false;
+            if (c->name() == o.name()) firstOfName = false;
         }
-        return firstOfName ? n : "#" + std::to_string(index);
+        return firstOfName ? o.name() : "#" + std::to_string(index);
+    }
+    std::string rootSegment(const Object& root) const {
+        bool firstOfName = plain(root.name());
+        size_t index = 0;
+        for (size_t i = 0; i < roots_.size(); ++i) {
+            if (roots_[i] == &root) {
+                index = i;
+                break;
+            }
+            if (roots_[i]->name() == root.name()) firstOfName = false;
+        }
+        return firstOfName ? root.name() : "#" + std::to_string(index);
     }
 
     Game& game_;
     std::unordered_map<std::string, const Object*> first_;
+    std::vector<const Object*> roots_;
 };
 
 // Where a player's tap goes: a full-screen advert takes every tap, a banner the taps on it, and otherwise
@@ -145,6 +169,25 @@ std::string marks(const Control& c, const Taps& taps) {
 }
 
 }  // namespace
+
+Object* runner::objectFromRoots(const Game& game, std::string_view path) {
+    std::string_view head = path.substr(0, path.find('/'));
+    std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view{};
+    const Object* root = nullptr;
+    long long index = -1;
+    bool byIndex = head.size() > 1 && head[0] == '#' && runner::parseInt(head.substr(1), index) && index >= 0;
+    long long i = 0;
+    for (const Object* r : game.roots()) {
+        if (r->destroyed()) continue;
+        if (byIndex ? i == index : r->name() == head) {
+            root = r;
+            break;
+        }
+        ++i;
+    }
+    if (!root) return nullptr;
+    return const_cast<Object*>(rest.empty() ? root : root->find(rest));
+}
 
 void ScenarioRunner::printObjects(const Object* below) {
     ObjectPaths paths(game_);

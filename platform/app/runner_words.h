@@ -1,9 +1,14 @@
-// platform/app/runner_words.h — the scenario runner's word helpers, shared by its source files.
+// platform/app/runner_words.h — the scenario runner's word and path helpers, shared by its source files.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace gb {
+class Game;
+class Object;
+}  // namespace gb
 
 namespace gb::runner {
 
@@ -21,5 +26,9 @@ std::string join(const std::vector<std::string>& w, size_t from, size_t to = std
 std::string listed(const std::string& s);
 // A text in double quotes, escaped the same way.
 std::string quotedText(const std::string& s);
+
+// A path from the roots, "Root/Child/#2" (what OBJECT means by "/Root/Child/#2"): its first step is the
+// first live root of that name or, as #i, the i-th live root. nullptr when it leads nowhere.
+Object* objectFromRoots(const Game& game, std::string_view path);
 
 }  // namespace gb::runner

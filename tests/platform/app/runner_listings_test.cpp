@@ -58,6 +58,14 @@ struct Menu : ::testing::Test {
         ui::button(row.object(), "Slot", RectLayout::at({0, 0.5f}, {200, 0}, {150, 150}), "B");
         ui::button(row.object(), "Main Menu", RectLayout::at({1, 0.5f}, {0, 0}, {150, 150}), "MENU");
         ui::button(row.object(), "Paint", RectLayout::at({0, 0.5f}, {400, 0}, {40, 150}));
+
+        // A popup copied from a template of the same names: no name finds the copy first.
+        Object& templates = game.createObject("Templates");
+        Object& popup = ui::canvas(game, "Popup");
+        ui::button(popup, "Close", RectLayout::at({1, 0}, {0, 0}, {150, 150}), "X");
+        popup.setParent(&templates);
+        popup.setActive(false);
+        game.instantiate(popup)->setActive(true);
     }
     std::vector<std::string> print(const std::string& what) {
         out.str("");
@@ -90,6 +98,7 @@ TEST_F(Menu, EveryPrintedPathFindsItsObject) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Overlay/Row/#1  Button"), listed.end()) << out.str();
     EXPECT_NE(std::find(listed.begin(), listed.end(), "\"Overlay/Row/Main Menu\"  Button"), listed.end())
         << out.str();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "/Popup/Close  Button"), listed.end()) << out.str();
 
     // Below an object: its own subtree only.
     EXPECT_EQ(print("objects Quit/Card/No"),
@@ -101,12 +110,12 @@ TEST_F(Menu, EveryPrintedPathFindsItsObject) {
 TEST_F(Menu, ButtonsAreTheOnesATapReaches) {
     using L = std::vector<std::string>;
     EXPECT_EQ(print("buttons"), (L{"Play \"PLAY\"", "Gear (icon gear)", "Slot \"A\"", "Row/#1 \"B\"",
-                                   "\"Main Menu\" \"MENU\"", "Paint (no label)"}));
+                                   "\"Main Menu\" \"MENU\"", "Paint (no label)", "/Popup/Close \"X\""}));
 
     // A dialog's dimmer covers the menu; the overlay canvas draws above it.
     quit->setActive(true);
     EXPECT_EQ(print("buttons"), (L{"Quit/Card/OK \"OK\"", "No \"NO\"", "Slot \"A\"", "Row/#1 \"B\"",
-                                   "\"Main Menu\" \"MENU\"", "Paint (no label)"}));
+                                   "\"Main Menu\" \"MENU\"", "Paint (no label)", "/Popup/Close \"X\""}));
     for (const std::string& line : print("buttons")) {  // each path clicks its button
         runner.runLine("click " + splitWords(line)[0], 2);
         EXPECT_EQ(runner.failures(), 0) << line << "\n" << out.str();
@@ -120,7 +129,7 @@ TEST_F(Menu, ButtonsAreTheOnesATapReaches) {
         banners.push_back(e);
     });
     game.frame(1 / 60.0);
-    EXPECT_EQ(print("buttons"), (L{"Quit/Card/OK \"OK\"", "No \"NO\""}));
+    EXPECT_EQ(print("buttons"), (L{"Quit/Card/OK \"OK\"", "No \"NO\"", "/Popup/Close \"X\""}));
     AdPresentation advert;
     advert.view.kind = AdFullScreenView::Kind::Interstitial;
     advert.view.length = 5;
