@@ -1,9 +1,11 @@
 #include "platform/app/runner.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "platform/app/runner_words.h"
@@ -441,7 +443,8 @@ Arg parseArg(const std::string& s) {
     if (parseInt(s, i) && i >= INT_MIN && i <= INT_MAX) return Arg{static_cast<int>(i)};
     if (s == "true") return Arg{true};
     if (s == "false") return Arg{false};
-    if (parseReal(s, d)) return Arg{static_cast<float>(d)};
+    if (parseReal(s, d))  // past the float range: infinity, which the caller refuses
+        return Arg{std::fabs(d) <= FLT_MAX ? static_cast<float>(d) : std::numeric_limits<float>::infinity()};
     return Arg{s};
 }
 }  // namespace
@@ -467,6 +470,8 @@ void ScenarioRunner::cmdCall(const Words& w) {
     if (!c->classInfo().findOp(op)) return error(cls + " has no operation " + op);
     Arg a;
     if (at + 1 < w.size()) a = isQuoted(w[at + 1]) ? Arg{unquote(w[at + 1])} : parseArg(join(w, at + 1));
+    if (auto* f = std::get_if<float>(&a); f && !std::isfinite(*f))
+        return error("call wants a number within the float range, got " + join(w, at + 1));
     if (!c->callOp(op, a)) error("call " + target + " failed (see log)");
 }
 
@@ -493,7 +498,7 @@ void ScenarioRunner::cmdControl(const Words& w) {
     if (cmd == "slider") {
         auto* s = o->get<Slider>();
         if (!s) return error(o->name() + " is not a slider");
-        if (!parseReal(v, d)) return error("slider wants a number, got " + v);
+        if (!parseReal(v, d) || std::fabs(d) > FLT_MAX) return error("slider wants a number, got " + v);
         s->actSetValue(static_cast<float>(d));
     } else if (cmd == "toggle") {
         auto* t = o->get<Toggle>();

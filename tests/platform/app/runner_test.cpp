@@ -72,9 +72,12 @@ TEST(Runner, ClicksOnInactiveOrNonInteractableButtonsAreRefusedWithoutAnError) {
 }
 
 namespace {
-// Counts whole seconds of game time in the pref "Ticks" and shows a "Late" label from 1.5 s on.
+// Counts whole seconds of game time in the pref "Ticks" and shows a "Late" label from 1.5 s on; its
+// operation Tick takes a number.
 class Ticker : public Component {
     GB_COMPONENT(Ticker)
+    static void describe(ClassInfo& c) { c.op("Tick", &Ticker::Tick); }
+    void Tick(float by) { game().store().setInt("Ticks", game().store().getInt("Ticks") + int(by)); }
     void Update() override {
         Game& g = game();
         int ticks = static_cast<int>(g.time().time + 1e-6);
@@ -154,6 +157,7 @@ TEST(Runner, UnboundedCountsTimesAndBadBytesAreErrorsThatPassNoFrames) {
              Case{"until scene Nowhere within soon", "ERROR line 1: until wants seconds, got soon"},
              Case{"until scene Nowhere", "ERROR line 1: usage: until QUERY VALUE within SECONDS"},
              Case{"until speed @car 5 within 1", "ERROR line 1: unknown query speed"},
+             Case{"call Ticker.Tick 1e300", "ERROR line 1: call wants a number within the float range"},
              Case{std::string("setpref A\0B 1", 13), "ERROR line 1: the line holds a NUL byte"},
              Case{std::string("# a comment \0", 13), "ERROR line 1: the line holds a NUL byte"},
          }) {
