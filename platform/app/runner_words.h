@@ -1,6 +1,7 @@
 // platform/app/runner_words.h — the scenario runner's word and path helpers, shared by its source files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 namespace gb {
 class Game;
 class Object;
+class ScenarioRunner;
 }  // namespace gb
 
 namespace gb::runner {
@@ -26,6 +28,11 @@ std::string join(const std::vector<std::string>& w, size_t from, size_t to = std
 std::string listed(const std::string& s);
 // A text in double quotes, escaped the same way.
 std::string quotedText(const std::string& s);
+
+// A command of the runner's table: it gets every word of its line (quoted words keep their quotes).
+using LineFn = std::function<void(ScenarioRunner&, const std::vector<std::string>& words)>;
+// The command a line starts with, built-in or added, or nullptr.
+const LineFn* lineCommand(std::string_view word);
 
 // A path from the roots, "Root/Child/#2" (what OBJECT means by "/Root/Child/#2"): its first step is the
 // first live root of that name or, as #i, the i-th live root. nullptr when it leads nowhere.
