@@ -75,6 +75,7 @@ void formatUsage(const RunnerUsage& u, size_t indent, std::vector<std::string>& 
         if (j > i) words.push_back(u.help.substr(i, j - i));
         i = j + 1;
     }
+    if (words.empty()) return out.push_back(line);
     if (start + words.front().size() > kWidth) {  // a long synopsis: what it does goes below
         out.push_back(line);
         line.clear();
