@@ -91,9 +91,9 @@ public:
     void error(const std::string& message);
     // Writes one output line.
     void say(const std::string& text);
-    // Resolves OBJECT: a name or Parent/Child path (active or not, surviving objects included), an alias
-    // such as @car, or tag:TAG (the first active object with that tag). Reports an error and returns nullptr
-    // when nothing matches.
+    // Resolves OBJECT: a name or Parent/Child path (active or not, surviving objects included), a path from
+    // the roots "/Root/Child" ("/#2" for the third root), an alias such as @car, or tag:TAG (the first
+    // active object with that tag). Reports an error and returns nullptr when nothing matches.
     Object* object(std::string_view name);
     // Steps frames of the runner's frame time until `seconds` of game time have passed (under a modal
     // advert: until that much real time has passed, without game time).
