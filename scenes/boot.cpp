@@ -1,7 +1,9 @@
 // scenes/boot.cpp — "Boot", the first scene: the splash, the first banners, then the garage behind a bar.
+// Its layout is data/ui/Boot.json.
 #include "frontend/game_start.h"
-#include "scenes/front_style.h"
 #include "scenes/scene_common.h"
+#include "scenes/screen_layout.h"
+#include "scenes/style.h"
 #include "settings/boot_settings.h"
 
 namespace gb {
@@ -10,17 +12,18 @@ void buildBoot(Game& g) {
     addAdManagers(g);
     addCamera(g, {0, 2, -10}, {0, 1, 0}, Color::hex(0x0d1b2a));
     g.createObject("BootSettings").add<BootSettingsScript>();
+    const ScreenLayout L = ScreenLayout::load("Boot", g.log());
 
     Object& canvas = ui::canvas(g, "Canvas");
-    ui::panel(canvas, "Backdrop", RectLayout::stretch(), Color::hex(0x13315c));
-    ui::image(canvas, "Glow", RectLayout::centered({0, 160}, {1500, 520}), Color::hex(0x1f6fd1, 0.35f))
-        .cornerRadius = 260;
-    style::title(canvas, "Logo", RectLayout::centered({0, 210}, {1800, 220}), "GEARBOLT", 200);
-    style::label(canvas, "Tagline", RectLayout::centered({0, 60}, {1800, 90}), "Stunts. Drifts. Robots.", 64,
-                 style::kGold);
-    Image& bar = style::progressBar(canvas, "Track", RectLayout::centered({0, -260}, {1400, 64}));
-    style::label(canvas, "Hint", RectLayout::centered({0, -360}, {1400, 70}), "Starting the engine...",
-                 style::kSmall);
+    ui::panel(canvas, "Backdrop", L.rect("Backdrop"), L.color("Backdrop", style::kSky));
+    ui::image(canvas, "Glow", L.rect("Glow"), L.color("Glow", style::kGlow)).cornerRadius =
+        L.rect("Glow").size.y / 2;
+    style::title(canvas, "Logo", L.rect("Logo"), "GEARBOLT", L.font("Logo", style::kTitle));
+    style::label(canvas, "Tagline", L.rect("Tagline"), "Stunts. Drifts. Robots.",
+                 L.font("Tagline", style::kBody), L.color("Tagline", style::kGold));
+    Image& bar = style::progressBar(canvas, "Track", L.rect("Track"));
+    style::label(canvas, "Hint", L.rect("Hint"), "Starting the engine...", L.font("Hint", style::kSmall),
+                 L.color("Hint", style::kText));
 
     GameStartScript& start = g.createObject("GameStart").add<GameStartScript>();
     start.loader.loadingBar = &bar;

@@ -28,23 +28,6 @@ MenuLinks loadMenuLinks(Log& log) {
     return links;
 }
 
-LevelGridLayout loadLevelGrid(Log& log) {
-    LevelGridLayout g;
-    json s = section(loadDataJson("frontend.json", log), "levelGrid");
-    if (s.contains("columns") && s["columns"].is_number_integer()) {
-        int c = s["columns"].get<int>();
-        if (c >= 1 && c <= 20) g.columns = c;
-    }
-    auto num = [&](const char* key, float& out) {
-        if (s.contains(key) && s[key].is_number() && s[key].get<float>() >= 0 && s[key].get<float>() < 1000)
-            out = s[key].get<float>();
-    };
-    num("tile", g.tile);
-    num("gapX", g.gapX);
-    num("gapY", g.gapY);
-    return g;
-}
-
 std::vector<StoreOffer> loadStoreOffers(Log& log) {
     std::vector<StoreOffer> builtIn(std::begin(kStoreOffers), std::end(kStoreOffers));
     json doc = loadDataJson("store.json", log);

@@ -11,13 +11,7 @@ namespace gb {
 
 class Log;
 
-struct LevelGridLayout {
-    int columns = 5;
-    float tile = 210, gapX = 90, gapY = 60;  // canvas units
-};
-
 MenuLinks loadMenuLinks(Log& log);
-LevelGridLayout loadLevelGrid(Log& log);
 // The seven store offers; the built-in table when the file does not hold seven usable ones.
 std::vector<StoreOffer> loadStoreOffers(Log& log);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "campaign/autopilot_speeds.h"
 #include "campaign/level_path.h"
 #include "campaign/sliding_obstacle.h"
 #include "platform/render/mesh.h"
@@ -21,32 +22,7 @@ constexpr float kCurveStep = 7.5f;       // degrees per curve segment
 constexpr float kSegmentOverlap = 0.6f;  // m each curve segment reaches into the next
 constexpr float kPathSpacing = 20.0f;    // m between the autopilot's points on long pieces
 constexpr float kMarkLift = 0.6f;        // checkpoints, the spot and the finish line stand this high
-constexpr float kCurveGrip = 4.0f;       // m/s² of sideways pull the autopilot plans for in a bend
-constexpr float kWeave = 2.5f;           // m/s of autopilot speed per metre of road per metre of lane change
 constexpr float kHurdleRunUp = 2.8f;     // m before a hurdle where the robot jumps
-constexpr float kSlopeSpeed = 21.0f;     // m/s: the autopilot's speed up a ramp or down a descent
-constexpr float kPlannedBraking = 4.0f;  // m/s²: the autopilot's speeds fall ahead of a slower stretch
-constexpr float kFlatOut = 60.0f;        // m/s: a limit above this is no limit
-
-// Lowers the speeds ahead of every slower point, so the autopilot (which looks one point ahead) starts
-// braking early enough for a bend, a weave or a narrow bridge.
-void planBraking(std::vector<PathPoint>& line) {
-    for (size_t i = line.size(); i-- > 1;) {
-        const float next = line[i].speed;
-        if (next <= 0) continue;
-        const float d = distance(line[i].position, line[i - 1].position);
-        const float limit = std::sqrt(next * next + 2 * kPlannedBraking * d);
-        if (limit < kFlatOut && (line[i - 1].speed <= 0 || line[i - 1].speed > limit))
-            line[i - 1].speed = limit;
-    }
-}
-
-// The autopilot's speed through a bend of `radius` m: the slower of the piece's own and what the bend
-// allows, m/s.
-float bendSpeed(float radius, float own) {
-    const float allowed = std::sqrt(kCurveGrip * radius);
-    return own > 0 ? std::min(own, allowed) : allowed;
-}
 
 struct Looks {
     std::shared_ptr<Material> road = Material::make(Color::hex(0x3b3d42), TextureKind::Asphalt);
@@ -154,11 +130,9 @@ struct Builder {
         o.setTag("finish");
         volumeBox(o, {w + 2 * kFinishSide, kFinishThickness, length});
     }
-    static float capped(float own, float cap) { return own > 0 ? std::min(own, cap) : cap; }
     void slowDownBefore(float speed) {
-        for (auto* line : {carRun ? &path.carPath : nullptr, robotRun ? &path.robotPath : nullptr})
-            if (line && !line->empty() && (line->back().speed <= 0 || line->back().speed > speed))
-                line->back().speed = speed;
+        if (carRun) autopilot::slowDownBefore(path.carPath, speed);
+        if (robotRun) autopilot::slowDownBefore(path.robotPath, speed);
     }
     void pathPoint(float speed) {
         PathPoint pt{p + right() * lane, speed};
@@ -185,13 +159,7 @@ struct Builder {
         slab(k.value, w, p.y, yaw, p);
         finishUnder(p, k.value, w, yaw, p.y - kFinishBelow);
         const float toLane = k.hasLane ? k.lane : lane;
-        advance(k.value, toLane, weaveSpeed(k.value, toLane - lane, k.speed));
-    }
-    // A change of lane (around a bomb or an obstacle) is taken at a speed the steering can follow.
-    static float weaveSpeed(float length, float sideways, float own) {
-        if (std::fabs(sideways) < 0.5f) return own;
-        const float allowed = std::clamp(kWeave * length / std::fabs(sideways), 10.f, 30.f);
-        return own > 0 ? std::min(own, allowed) : allowed;
+        advance(k.value, toLane, autopilot::weaveSpeed(k.value, toLane - lane, k.speed));
     }
     void curve(const TrackPiece& k) {
         const float w = k.width > 0 ? k.width : width;
@@ -199,7 +167,7 @@ struct Builder {
         const float step = k.value / n;
         const float chord = 2 * k.radius * std::sin(std::fabs(step) * kDeg2Rad / 2);
         const float fromLane = lane, toLane = k.hasLane ? k.lane : lane;
-        const float speed = bendSpeed(k.radius, k.speed);
+        const float speed = autopilot::bendSpeed(k.radius, k.speed);
         slowDownBefore(speed);  // already slow where the bend begins
         for (int i = 0; i < n; ++i) {
             const float mid = yaw + step / 2;
@@ -229,10 +197,8 @@ struct Builder {
         slab(k.value, w, low, yaw, p);  // the road goes on under the wedge
         finishUnder(p, k.value, w, yaw, low - kFinishBelow);
         const float y = p.y;
-        // A light, fast car leaves a ramp's crest flying: slopes are taken at a speed that still clears
-        // every gap of the campaign but keeps the car level in the air.
-        slowDownBefore(capped(k.speed, kSlopeSpeed));
-        advance(k.value, k.hasLane ? k.lane : lane, capped(k.speed, kSlopeSpeed));
+        slowDownBefore(autopilot::slopeSpeed(k.speed));
+        advance(k.value, k.hasLane ? k.lane : lane, autopilot::slopeSpeed(k.speed));
         p.y = y + rise;
         if (carRun) path.carPath.back().position.y = p.y;
         if (robotRun) path.robotPath.back().position.y = p.y;
@@ -388,7 +354,7 @@ Object& buildLevelTemplate(Game& game, const LevelDef& def, int number, Object* 
     }
     if (!spot)
         game.log().f("levels: level %d has no transformation spot; the cars wait at its start", number);
-    planBraking(path.carPath);
+    autopilot::planBraking(path.carPath);
     // One more fail volume well below everything.
     const float margin = 60;
     Vec3 c = (b.minXZ + b.maxXZ) * 0.5f;

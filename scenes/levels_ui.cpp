@@ -3,151 +3,132 @@
 #include "campaign/game_complete_script.h"
 #include "campaign/game_play_script.h"
 #include "frontend/panel_switch.h"
-#include "platform/ui/builder.h"
+#include "scenes/screen_layout.h"
+#include "scenes/style.h"
 
 namespace gb::levels {
 
-namespace {
-const Color kPanel = Color::hex(0x10151f, 0.86f);
-const Color kGo = Color::hex(0x2fbf4a);
-const Color kStop = Color::hex(0xd8322b);
-const Color kBlue = Color::hex(0x2d6cdf);
-const Color kGrey = Color::hex(0x3a4150, 0.85f);
-
-RectLayout at(Vec2 anchor, Vec2 pos, Vec2 size) {
-    return RectLayout::at(anchor, pos, size);
-}
-
-Button& action(Object& parent, const char* name, RectLayout r, const char* label, Component& target,
-               const char* op, Color c = kBlue) {
-    Button& b = ui::button(parent, name, r, label, "", c);
-    b.onClick.push_back(bind(target, op));
-    return b;
-}
-
-Object& panel(Object& parent, const char* name, const char* title, Vec2 size = {1500, 900}) {
-    Panel& p = ui::panel(parent, name, RectLayout::stretch(), Color::hex(0x000000, 0.45f));
-    Panel& box = ui::panel(p.object(), "Box", RectLayout::centered({0, 0}, size), kPanel);
-    box.cornerRadius = 36;
-    ui::text(box.object(), "Title", at({0.5f, 1}, {0, -110}, {size.x - 100, 130}), title, 96);
-    p.object().setActive(false);
-    return p.object();
-}
-}  // namespace
-
 Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
+    const ScreenLayout L = ScreenLayout::load("Levels", g.log());
+    // A button wired to one of the run controller's operations ("" for none).
+    auto action = [&](Object& parent, const std::string& key, const char* label,
+                      const char* op = "") -> Button& {
+        Button& b = style::bigButton(parent, L, key, label);
+        if (*op) b.onClick.push_back(bind(gp, op));
+        return b;
+    };
+    // A full-screen panel whose contents go into its "Box".
+    auto panel = [&](Object& canvas, const std::string& name, const char* title) -> Object& {
+        return style::hudPanel(canvas, name, L.rect(name + "/Box"), title);
+    };
+    auto banner = [&](Object& canvas, const std::string& name, const char* label, Color fallback) -> Object& {
+        Image& img = ui::image(canvas, name, L.rect(name), L.color(name, fallback));
+        img.cornerRadius = style::kCardRadius;
+        style::title(img.object(), "Text", RectLayout::stretch(), label, L.font(name, 130));
+        img.raycastTarget = false;
+        img.object().setActive(false);
+        return img.object();
+    };
+
     Object& canvas = ui::canvas(g, "Canvas");
 
-    gp.levelText = &ui::text(canvas, "levelText", at({0.5f, 1}, {0, -120}, {1200, 140}), "Level", 110);
-    gp.Starttext = &ui::text(canvas, "Starttext", RectLayout::centered({0, 80}, {600, 400}), "3", 320);
+    gp.levelText = &style::title(canvas, "levelText", L.rect("levelText"), "Level", L.font("levelText", 110));
+    gp.Starttext = &style::title(canvas, "Starttext", L.rect("Starttext"), "3", L.font("Starttext", 320));
 
     // Driving controls: shown when the count-in ends.
     Object& controls = g.createObject("Controls", &canvas);
     gp.Controls = &controls;
-    action(controls, "PauseButton", at({1, 1}, {-110, -110}, {150, 150}), "II", gp, "pausebuttonclicked",
-           kGrey);
+    action(controls, "Controls/PauseButton", "II", "pausebuttonclicked");
 
     Object& robot = g.createObject("robotControls", &controls);
     gp.robotControls = &robot;
-    ui::button(robot, "RobotLeftButton", at({0, 0}, {200, 200}, {230, 230}), "<", "", kGrey);
-    ui::button(robot, "RobotRightButton", at({0, 0}, {480, 200}, {230, 230}), ">", "", kGrey);
-    ui::button(robot, "RobotRunButton", at({1, 0}, {-480, 200}, {230, 230}), "RUN", "", kGo);
-    ui::button(robot, "RobotJumpButton", at({1, 0}, {-200, 260}, {230, 230}), "JUMP", "", kBlue);
+    const std::string r = "Controls/robotControls/";
+    action(robot, r + "RobotLeftButton", "<");
+    action(robot, r + "RobotRightButton", ">");
+    action(robot, r + "RobotRunButton", "RUN");
+    action(robot, r + "RobotJumpButton", "JUMP");
 
     Object& car = g.createObject("CarControls", &controls);
     gp.CarControls = &car;
-    ui::button(car, "LeftButton", at({0, 0}, {200, 200}, {230, 230}), "<", "", kGrey);
-    ui::button(car, "RightButton", at({0, 0}, {480, 200}, {230, 230}), ">", "", kGrey);
-    ui::button(car, "AccelButton", at({1, 0}, {-200, 250}, {230, 330}), "GAS", "", kGo);
-    ui::button(car, "BrakeButton", at({1, 0}, {-480, 200}, {230, 230}), "BRAKE", "", kStop);
-    ui::button(car, "HandbrakeButton", at({1, 0}, {-760, 170}, {200, 170}), "HB", "", kGrey);
-    Button& nitro = ui::button(car, "NitroButton", at({1, 0}, {-200, 600}, {230, 230}), "NOS", "", kBlue);
+    const std::string c = "Controls/CarControls/";
+    action(car, c + "LeftButton", "<");
+    action(car, c + "RightButton", ">");
+    action(car, c + "AccelButton", "GAS");
+    action(car, c + "BrakeButton", "BRAKE");
+    action(car, c + "HandbrakeButton", "HB");
+    Button& nitro = action(car, c + "NitroButton", "NOS");
     nitro.onPress.push_back(bind(gp, "NoseClicked", true));
     nitro.onRelease.push_back(bind(gp, "NoseClicked", false));
-    action(car, "ResetButton", at({0, 1}, {130, -180}, {200, 130}), "RESET", gp, "ResetCar", kGrey);
-    action(car, "RepairButton", at({0, 1}, {130, -330}, {200, 130}), "FIX", gp, "RepairCar", kGrey);
-    Toggle& lights = ui::toggle(car, "LightsToggle", at({0, 1}, {180, -480}, {300, 120}), "Lights", false);
+    action(car, c + "ResetButton", "RESET", "ResetCar");
+    action(car, c + "RepairButton", "FIX", "RepairCar");
+    // The toggle sits on its own dark plate: behind it is the sky, often pale.
+    Toggle& lights = ui::toggle(car, "LightsToggle", L.rect(c + "LightsToggle"), "Lights", false);
+    lights.backColor = L.color(c + "LightsToggle", style::kHud);
     lights.onValueChanged.push_back(bindValue(gp, "LightsStatus"));
-    Button& absB = action(car, "ABSButton", at({0, 1}, {130, -630}, {200, 130}), "", gp, "ABS", kGrey);
+    Button& absB = action(car, c + "ABSButton", "", "ABS");
     gp.abs = &ui::image(absB.object(), "abs", RectLayout::stretch(), Color::green());
-    ui::text(absB.object(), "Text", RectLayout::stretch(), "ABS", 56, Color::black());
-    Button& espB = action(car, "ESPButton", at({0, 1}, {130, -780}, {200, 130}), "", gp, "ESP", kGrey);
+    ui::text(absB.object(), "Text", RectLayout::stretch(), "ABS", L.font(c + "ABSButton", 56),
+             Color::black());
+    Button& espB = action(car, c + "ESPButton", "", "ESP");
     gp.esp = &ui::image(espB.object(), "esp", RectLayout::stretch(), Color::green());
-    ui::text(espB.object(), "Text", RectLayout::stretch(), "ESP", 56, Color::black());
+    ui::text(espB.object(), "Text", RectLayout::stretch(), "ESP", L.font(c + "ESPButton", 56),
+             Color::black());
     car.setActive(false);
     controls.setActive(false);
 
     // Banners.
-    Image& completeImg = ui::image(canvas, "CompleteImg", RectLayout::centered({0, 200}, {1500, 260}), kGo);
-    ui::text(completeImg.object(), "Text", RectLayout::stretch(), "LEVEL COMPLETE", 130);
-    completeImg.raycastTarget = false;
-    completeImg.object().setActive(false);
-    gp.CompleteImg = &completeImg.object();
-    Image& failedImg = ui::image(canvas, "FailedImg", RectLayout::centered({0, 200}, {1500, 260}), kStop);
-    ui::text(failedImg.object(), "Text", RectLayout::stretch(), "FAILED", 130);
-    failedImg.raycastTarget = false;
-    failedImg.object().setActive(false);
-    gp.FailedImg = &failedImg.object();
+    gp.CompleteImg = &banner(canvas, "CompleteImg", "LEVEL COMPLETE", style::kPrimary);
+    gp.FailedImg = &banner(canvas, "FailedImg", "FAILED", style::kStop);
 
     // Pause.
     Object& pause = panel(canvas, "PauseDialouge", "PAUSED");
     PanelSwitch& pauseSwitch = pause.add<PanelSwitch>();
     Object& pauseBox = *pause.find("Box");
-    Button& resume =
-        action(pauseBox, "ResumeButton", at({0.5f, 0.5f}, {0, 60}, {600, 160}), "RESUME", gp, "Resume", kGo);
+    Button& resume = action(pauseBox, "PauseDialouge/Box/ResumeButton", "RESUME", "Resume");
     resume.onClick.push_back(bind(pauseSwitch, "SetActive", false));
-    action(pauseBox, "PauseRestartButton", at({0.5f, 0.5f}, {-330, -180}, {560, 160}), "RESTART", gp,
-           "RestartGame");
-    action(pauseBox, "PauseHomeButton", at({0.5f, 0.5f}, {330, -180}, {560, 160}), "HOME", gp, "HomeClicked",
-           kGrey);
+    action(pauseBox, "PauseDialouge/Box/PauseRestartButton", "RESTART", "RestartGame");
+    action(pauseBox, "PauseDialouge/Box/PauseHomeButton", "HOME", "HomeClicked");
     gp.PauseDialouge = &pause;
 
     // Level complete.
     Object& complete = panel(canvas, "CompleteDialog", "LEVEL COMPLETE");
     complete.add<GameCompleteScript>();
     Object& completeBox = *complete.find("Box");
-    ui::text(completeBox, "RewardLabel", at({0.5f, 0.5f}, {-300, 170}, {500, 100}), "REWARD", 64);
-    gp.RewardCash = &ui::text(completeBox, "RewardCash", at({0.5f, 0.5f}, {300, 170}, {500, 110}), "0", 84);
-    ui::text(completeBox, "TotalLabel", at({0.5f, 0.5f}, {-300, 40}, {500, 100}), "TOTAL", 64);
-    gp.TotalCashText =
-        &ui::text(completeBox, "TotalCashText", at({0.5f, 0.5f}, {300, 40}, {500, 110}), "0", 84);
-    gp.doubleCashbtn = &action(completeBox, "doubleCashbtn", at({0.5f, 0.5f}, {0, -120}, {760, 150}),
-                               "DOUBLE CASH (VIDEO)", gp, "DoubleCash", Color::hex(0xe0a526))
-                            .object();
-    action(completeBox, "NextButton", at({0.5f, 0}, {420, 130}, {440, 150}), "NEXT", gp, "NextClicked", kGo);
-    action(completeBox, "RestartButton", at({0.5f, 0}, {-0, 130}, {380, 150}), "RESTART", gp, "RestartGame");
-    action(completeBox, "HomeButton", at({0.5f, 0}, {-420, 130}, {380, 150}), "HOME", gp, "HomeClicked",
-           kGrey);
+    const std::string k = "CompleteDialog/Box/";
+    style::label(completeBox, L, k + "RewardLabel", "REWARD", 64);
+    gp.RewardCash = &style::label(completeBox, L, k + "RewardCash", "0", 84);
+    style::label(completeBox, L, k + "TotalLabel", "TOTAL", 64);
+    gp.TotalCashText = &style::label(completeBox, L, k + "TotalCashText", "0", 84);
+    gp.doubleCashbtn =
+        &action(completeBox, k + "doubleCashbtn", "DOUBLE CASH (VIDEO)", "DoubleCash").object();
+    action(completeBox, k + "NextButton", "NEXT", "NextClicked");
+    action(completeBox, k + "RestartButton", "RESTART", "RestartGame");
+    action(completeBox, k + "HomeButton", "HOME", "HomeClicked");
     gp.CompleteDialog = &complete;
 
     // Game over.
     Object& fail = panel(canvas, "FailDialog", "GAME OVER");
     Object& failBox = *fail.find("Box");
-    action(failBox, "FailRestartButton", at({0.5f, 0.5f}, {-330, -60}, {560, 160}), "RESTART", gp,
-           "RestartGame");
-    action(failBox, "FailHomeButton", at({0.5f, 0.5f}, {330, -60}, {560, 160}), "HOME", gp, "HomeClicked",
-           kGrey);
+    action(failBox, "FailDialog/Box/FailRestartButton", "RESTART", "RestartGame");
+    action(failBox, "FailDialog/Box/FailHomeButton", "HOME", "HomeClicked");
     gp.FailDialog = &fail;
 
     // Vehicle fail: revive window.
     Object& stunt = panel(canvas, "GameFailStuntPanel", "CRASHED!");
     Object& stuntBox = *stunt.find("Box");
-    gp.ReviveButton = &action(stuntBox, "ReviveButton", at({0.5f, 0.5f}, {0, 90}, {760, 170}),
-                              "REVIVE (VIDEO)", gp, "ResetCarLastPoint", Color::hex(0xe0a526));
-    gp.counterText = &ui::text(stuntBox, "counterText", at({0.5f, 0.5f}, {0, -70}, {300, 130}), "5", 110);
-    action(stuntBox, "StuntRestartButton", at({0.5f, 0}, {-330, 130}, {560, 150}), "RESTART", gp,
-           "RestartGame");
-    action(stuntBox, "StuntHomeButton", at({0.5f, 0}, {330, 130}, {560, 150}), "HOME", gp, "HomeClicked",
-           kGrey);
+    const std::string s = "GameFailStuntPanel/Box/";
+    gp.ReviveButton = &action(stuntBox, s + "ReviveButton", "REVIVE (VIDEO)", "ResetCarLastPoint");
+    gp.counterText = &style::title(stuntBox, "counterText", L.rect(s + "counterText"), "5",
+                                   L.font(s + "counterText", 110));
+    action(stuntBox, s + "StuntRestartButton", "RESTART", "RestartGame");
+    action(stuntBox, s + "StuntHomeButton", "HOME", "HomeClicked");
     gp.GameFailStuntPanel = &stunt;
 
     // Robot fail.
     Object& robotFail = panel(canvas, "RobotFailPanel", "THE ROBOT FELL");
     Object& robotBox = *robotFail.find("Box");
-    action(robotBox, "RobotRestartButton", at({0.5f, 0.5f}, {-330, -60}, {560, 160}), "RESTART", gp,
-           "RestartGame");
-    action(robotBox, "RobotHomeButton", at({0.5f, 0.5f}, {330, -60}, {560, 160}), "HOME", gp, "HomeClicked",
-           kGrey);
+    action(robotBox, "RobotFailPanel/Box/RobotRestartButton", "RESTART", "RestartGame");
+    action(robotBox, "RobotFailPanel/Box/RobotHomeButton", "HOME", "HomeClicked");
     gp.RobotFailPanel = &robotFail;
 
     // The checkpoint flash.
@@ -156,11 +137,12 @@ Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
     flash.object().setActive(false);
 
     // Loading: covers the screen and takes every tap while the next scene loads.
-    Panel& loading = ui::panel(canvas, "Loading", RectLayout::stretch(), Color::hex(0x0b0f17, 1));
-    ui::text(loading.object(), "Text", RectLayout::centered({0, 120}, {1200, 160}), "LOADING", 110);
-    Image& barBack = ui::image(loading.object(), "loadingBack", RectLayout::centered({0, -80}, {1400, 70}),
-                               Color::hex(0x2a3140));
-    Image& bar = ui::image(barBack.object(), "loadingBar", RectLayout::stretch(), Color::hex(0x39c15b));
+    Panel& loading = ui::panel(canvas, "Loading", L.rect("Loading"), L.color("Loading", style::kLoading));
+    style::title(loading.object(), "Text", L.rect("Loading/Text"), "LOADING", L.font("Loading/Text", 110));
+    Image& barBack = ui::image(loading.object(), "loadingBack", L.rect("Loading/loadingBack"), style::kTrack);
+    barBack.cornerRadius = barBack.rect.size.y / 2;
+    Image& bar = ui::image(barBack.object(), "loadingBar", RectLayout::stretch(), style::kPrimary);
+    bar.cornerRadius = barBack.cornerRadius;
     bar.fillAmount = 0;
     gp.loader.loadingBar = &bar;
     loading.object().setActive(false);

@@ -1,5 +1,6 @@
 // scenes/levels_ui.h — the level scene's canvas: caption and count-in, the robot's and the car's controls,
-// the pause, complete and fail panels, the flash, and the loading panel with its bar.
+// the pause, complete and fail panels, the flash, and the loading panel with its bar. Its layout is
+// data/ui/Levels.json.
 #pragma once
 
 #include "platform/engine/game.h"

@@ -8,8 +8,8 @@
 #include "platform/app/app.h"
 #include "platform/render/mesh.h"
 #include "platform/store/progress_store.h"
-#include "scenes/front_style.h"
 #include "scenes/scene_common.h"
+#include "scenes/style.h"
 #include "scenes/vehicle_model.h"
 
 namespace gb {

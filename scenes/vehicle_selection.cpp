@@ -1,12 +1,14 @@
 // scenes/vehicle_selection.cpp — "VehicleSelection", the garage: ten vehicles on a turning stand, buying,
-// unlocking with videos, selecting, and the loading screen to "LevelSelection".
+// unlocking with videos, selecting, and the loading screen to "LevelSelection". Its layout is
+// data/ui/VehicleSelection.json.
 #include "frontend/bus_selection.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
 #include "platform/render/mesh.h"
-#include "scenes/front_style.h"
 #include "scenes/scene_common.h"
+#include "scenes/screen_layout.h"
+#include "scenes/style.h"
 #include "scenes/vehicle_model.h"
 
 namespace gb {
@@ -49,63 +51,54 @@ void buildVehicleSelection(Game& g) {
     const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
     std::vector<ObjectRef> models = buildStand(g, vehicles);
 
-    Object& canvas = ui::canvas(g, "Canvas");
-    ui::panel(canvas, "TopBar", RectLayout::at({0.5f, 1}, {0, 0}, {2560, 190}), style::kBar);
-    style::title(canvas, "Title", RectLayout::at({0.5f, 1}, {0, -95}, {900, 130}), "GARAGE");
-    Button& back = style::bigButton(canvas, "BackButton", RectLayout::at({0, 0}, {60, 60}, {300, 130}),
-                                    "BACK", style::kMuted, "arrow_left", 56);
-    Text& cashText = style::counter(canvas, "Cash", RectLayout::at({1, 1}, {-300, -95}, {460, 120}), "cash",
-                                    style::kGold, "cashText", " 0");
-    Button& videoButton =
-        style::bigButton(canvas, "VideoButton", RectLayout::at({1, 1}, {-300, -260}, {460, 120}), "+500 FREE",
-                         style::kVideo, "video", 52);
+    const ScreenLayout L = ScreenLayout::load("VehicleSelection", g.log());
+    auto button = [&](Object& parent, const std::string& key, const char* label,
+                      const char* sprite = "") -> Button& {
+        return style::bigButton(parent, L, key, label, sprite);
+    };
 
-    Text& name =
-        style::title(canvas, "VehicleName", RectLayout::at({0.5f, 1}, {0, -285}, {1400, 120}), "", 92);
+    Object& canvas = ui::canvas(g, "Canvas");
+    ui::panel(canvas, "TopBar", L.rect("TopBar"), L.color("TopBar", style::kBar));
+    style::title(canvas, "Title", L.rect("Title"), "GARAGE", L.font("Title", style::kTitle));
+    Button& back = button(canvas, "BackButton", "BACK", "arrow_left");
+    Text& cashText = style::counter(canvas, "Cash", L.rect("Cash"), "coin", L.color("Cash", style::kGold),
+                                    "cashText", " 0");
+    Button& videoButton = button(canvas, "VideoButton", "+500 FREE", "video");
+
+    Text& name = style::title(canvas, "VehicleName", L.rect("VehicleName"), "", L.font("VehicleName", 92));
     VehicleNameLabel& nameLabel = g.createObject("VehicleNameLabel").add<VehicleNameLabel>();
     for (const GarageVehicle& v : vehicles) nameLabel.names.push_back(v.name);
     nameLabel.label = &name;
 
-    Button& left = style::bigButton(canvas, "left", RectLayout::at({0, 0.5f}, {200, 0}, {220, 220}), "",
-                                    style::kSecondary, "arrow_left");
-    Button& right = style::bigButton(canvas, "right", RectLayout::at({1, 0.5f}, {-200, 0}, {220, 220}), "",
-                                     style::kSecondary, "arrow_right");
+    Button& left = button(canvas, "left", "", "arrow_left");
+    Button& right = button(canvas, "right", "", "arrow_right");
 
     // The lock badge, with the unlock-by-video button inside it (both hide with the badge).
-    Panel& locked = ui::panel(canvas, "Locked", RectLayout::at({0.5f, 1}, {0, -470}, {900, 180}));
-    ui::image(locked.object(), "LockIcon", RectLayout::at({0, 0.5f}, {90, 0}, {150, 150}), style::kGold,
-              "lock");
-    Button& unlockBtn =
-        style::bigButton(locked.object(), "UnlockBtn", RectLayout::at({1, 0.5f}, {-330, 0}, {640, 150}), "",
-                         style::kVideo, "video");
-    style::label(unlockBtn.object(), "Caption", RectLayout::at({0, 0.5f}, {250, 0}, {440, 80}),
-                 "Unlock, videos:", style::kSmall, style::kText, TextAlign::Left);
-    Text& vidText = style::label(unlockBtn.object(), "vidText",
-                                 RectLayout::at({1, 0.5f}, {-80, 0}, {120, 100}), "0", 72, style::kGold);
+    Panel& locked = ui::panel(canvas, "Locked", L.rect("Locked"));
+    ui::image(locked.object(), "LockIcon", L.rect("Locked/LockIcon"),
+              L.color("Locked/LockIcon", style::kGold), "lock");
+    Button& unlockBtn = button(locked.object(), "Locked/UnlockBtn", "", "video");
+    style::label(unlockBtn.object(), L, "Locked/UnlockBtn/Caption", "Unlock, videos:", style::kSmall,
+                 style::kText, TextAlign::Left);
+    Text& vidText = style::label(unlockBtn.object(), L, "Locked/UnlockBtn/vidText", "0", 72, style::kGold);
     vidText.bold = true;
 
     // The action bar: the price, and Select or Buy in the same place.
-    Panel& btn = ui::panel(canvas, "Btn", RectLayout::at({0.5f, 0}, {0, 170}, {1200, 300}));
-    Text& price = style::label(btn.object(), "BusPriceText", RectLayout::at({0.5f, 1}, {0, -40}, {800, 90}),
-                               "", 72, style::kGold);
+    Panel& btn = ui::panel(canvas, "Btn", L.rect("Btn"));
+    Text& price = style::label(btn.object(), L, "Btn/BusPriceText", "", 72, style::kGold);
     price.bold = true;
-    Button& select =
-        style::bigButton(btn.object(), "SelectButton", RectLayout::at({0.5f, 0}, {0, 90}, {640, 170}),
-                         "SELECT", style::kPrimary, "", 72);
-    Button& buy = style::bigButton(btn.object(), "BuyButton", RectLayout::at({0.5f, 0}, {0, 90}, {640, 170}),
-                                   "BUY", style::kBuy, "cash", 72);
+    Button& select = button(btn.object(), "Btn/SelectButton", "SELECT");
+    Button& buy = button(btn.object(), "Btn/BuyButton", "BUY", "cart");
     buy.object().setActive(false);  // the garage opens on vehicle 1, which is always owned
 
-    Object& buyDialog = style::dialog(canvas, "BuyDialog", {1300, 680}, "Buy this vehicle?",
+    Object& buyDialog = style::dialog(canvas, "BuyDialog", L.rect("BuyDialog/Card"), "Buy this vehicle?",
                                       "The price comes out of your cash.");
-    Button& yes = style::bigButton(buyDialog, "YesButton", RectLayout::at({0.5f, 0}, {-260, 130}, {420, 150}),
-                                   "YES", style::kPrimary);
-    Button& no = style::bigButton(buyDialog, "NoButton", RectLayout::at({0.5f, 0}, {260, 130}, {420, 150}),
-                                  "NO", style::kDanger);
-    Object& poorDialog = style::dialog(canvas, "NotEnoughCashDialog", {1400, 680}, "Not enough cash",
-                                       "Win levels and challenges, or watch a video for +500.");
-    Button& ok = style::bigButton(poorDialog, "OkButton", RectLayout::at({0.5f, 0}, {0, 130}, {460, 150}),
-                                  "OK", style::kSecondary);
+    Button& yes = button(buyDialog, "BuyDialog/Card/YesButton", "YES");
+    Button& no = button(buyDialog, "BuyDialog/Card/NoButton", "NO");
+    Object& poorDialog =
+        style::dialog(canvas, "NotEnoughCashDialog", L.rect("NotEnoughCashDialog/Card"), "Not enough cash",
+                      "Win levels and challenges, or watch a video for +500.");
+    Button& ok = button(poorDialog, "NotEnoughCashDialog/Card/OkButton", "OK");
 
     Object& loading = style::loadingPanel(canvas, "Loading", "Get ready!");
     LoadingScript& loader = loading.add<LoadingScript>();

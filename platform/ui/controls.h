@@ -69,6 +69,7 @@ class Toggle : public Control {
     bool isOn = false;
     std::vector<Binding> onValueChanged;
     Color onColor = Color::hex(0x2fbf4a), offColor = Color::hex(0x5a5a5a);
+    Color backColor = Color::clear();  // a rounded plate under the box and the label (alpha 0: none)
 
     void setIsOn(bool on);
     bool actSetIsOn(bool on) { return accepts("toggle") && (setIsOn(on), true); }

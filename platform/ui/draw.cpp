@@ -294,6 +294,7 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
         float h = r.max.y - r.min.y, side = std::min(h, r.max.x - r.min.x);
         ImVec2 mn{r.min.x, r.min.y + (h - side) / 2}, mx{r.min.x + side, r.min.y + (h + side) / 2};
         float a = tg->interactable ? 1.f : 0.5f;
+        if (tg->backColor.a > 0) dl->AddRectFilled(r.min, r.max, col(tg->backColor, a), side * 0.25f);
         dl->AddRectFilled(mn, mx, col(tg->isOn ? tg->onColor : tg->offColor, a), side * 0.18f);
         if (tg->isOn) {
             float u = side;
