@@ -1,5 +1,6 @@
 // ads/ads_commands.cpp — the advertising parts of the scenario runner and of the program's options:
-//   ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail
+//   ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]
+//   ads cap=SECONDS                 the interstitial frequency cap of both SDKs (0: none)
 //   ad finish | ad close            the advert on screen: watched to its end / closed early
 //   query `ad`                      the full-screen advert on screen: none | interstitial | rewarded | splash
 //   query `banners`                 how many banners are on screen
@@ -42,7 +43,10 @@ std::optional<Value> bannersOnScreen(ScenarioRunner& r, const std::vector<std::s
 }
 
 const RunnerRegistration adsCommandRegistration(
-    "ads", "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail", runAds);
+    "ads",
+    "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]\n"
+    "ads cap=SECONDS  the interstitial frequency cap of both SDKs (0: none)",
+    runAds);
 const RunnerRegistration adCommandRegistration(
     "ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
 

@@ -126,7 +126,7 @@ class GamePlayScript final : public Component {
     // --------------------------------------------------------------------
     void ResetCarLastPoint();        // revive button: a rewarded video (mediation only) whose reward respawns
     void Respawncar();               // the revive's reward: the car back at the last checkpoint, at rest
-    void ResetCar();                 // the reset button: upright where it stands, at rest
+    void ResetCar();                 // the reset button: upright where it stands, at rest, along the road
     void ABS();                      // switches anti-lock braking and recolours its image
     void ESP();                      // switches stability control and recolours its image
     void RepairCar();                // asks the vehicle package to repair the car

@@ -42,8 +42,9 @@ struct RunnerUsage {
 // it from the start; the layers above add theirs at program start. Built-in words are never replaced.
 class RunnerExtensions {
 public:
-    // A command word (e.g. "ads", "ad"); `usage` is "SYNOPSIS  what it does" (two spaces apart), as
-    // --help and the README list it. `fn` gets the words after the command, quotes removed.
+    // A command word (e.g. "ads", "ad"); `usage` is "SYNOPSIS  what it does" (two spaces apart; one such
+    // line per form, parted by "\n"), as --help and the README list it. `fn` gets the words after the
+    // command, quotes removed.
     static void addCommand(std::string word, std::string usage, RunnerCommandFn fn);
     // An object alias such as "@car": resolved each time it is used.
     static void addAlias(std::string alias, RunnerAliasFn fn);

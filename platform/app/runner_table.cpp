@@ -102,7 +102,11 @@ void RunnerExtensions::addCommand(std::string word, std::string usage, RunnerCom
     if (c && c->builtIn) return;  // the built-in language stays as it is
     CommandEntry e;
     e.words = {word};
-    e.usages = {splitUsage(usage)};
+    for (size_t at = 0; at <= usage.size();) {  // one usage line per text line
+        size_t end = std::min(usage.find('\n', at), usage.size());
+        if (end > at) e.usages.push_back(splitUsage(usage.substr(at, end - at)));
+        at = end + 1;
+    }
     e.added = std::move(fn);
     e.run = [word](ScenarioRunner& r, const std::vector<std::string>& w) {
         std::vector<std::string> args;

@@ -564,8 +564,16 @@ void Game::quit() {
 }
 
 void Game::openUrl(const std::string& url) {
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) {
+            log_.line("openUrl: refused a link holding a blank or a control character: \"" + url + "\"");
+            return;
+        }
+    }
+    // Exactly the kinds of link the game's settings hold: web pages over https, and store pages.
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-    if (!(starts("https://") || starts("http://") || starts("market://"))) {
+    if (!(starts("https://") || starts("market://"))) {
         log_.f("openUrl: refused a link of an unknown kind");
         return;
     }

@@ -138,7 +138,8 @@ public:
     void setQualityLevel(int level);
     void quit();
     bool quitRequested() const { return quit_; }
-    // Opens a URL: http(s) and market links only, through the backend's opener; headless it is only logged.
+    // Opens a URL: https and market links only, through the backend's opener; headless it is only logged.
+    // A link holding a blank or a control character is refused with one line.
     void openUrl(const std::string& url);
     void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
     // The pause notification, to every component (the window going to the background, an advert).
