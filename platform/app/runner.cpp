@@ -8,7 +8,8 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/app/runner_words.h"
+#include "platform/app/internal/runner_words.h"
+#include "platform/engine/contacts.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
@@ -278,15 +279,15 @@ void ScenarioRunner::cmdContact(const Words& w) {
         return;
     }
     if (cmd == "enter") {
-        game_.sendTriggerEnter(*a, *b);
-        game_.sendTriggerEnter(*b, *a);
+        Contacts::sendTriggerEnter(game_, *a, *b);
+        Contacts::sendTriggerEnter(game_, *b, *a);
     } else if (cmd == "exit") {
-        game_.sendTriggerExit(*a, *b);
-        game_.sendTriggerExit(*b, *a);
+        Contacts::sendTriggerExit(game_, *a, *b);
+        Contacts::sendTriggerExit(game_, *b, *a);
     } else {
         Vec3 n = (a->position() - b->position()).normalized();
-        game_.sendCollisionEnter(*a, *b, b->position(), n, 0);
-        game_.sendCollisionEnter(*b, *a, b->position(), -n, 0);
+        Contacts::sendCollisionEnter(game_, *a, *b, b->position(), n, 0);
+        Contacts::sendCollisionEnter(game_, *b, *a, b->position(), -n, 0);
     }
 }
 

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "platform/app/runner.h"
-#include "platform/app/runner_words.h"
+#include "platform/app/internal/runner_words.h"
 #include "platform/engine/game.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/app/runner.h"
-#include "platform/app/runner_words.h"
+#include "platform/app/internal/runner_words.h"
 
 namespace gb {
 

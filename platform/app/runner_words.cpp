@@ -1,4 +1,4 @@
-#include "platform/app/runner_words.h"
+#include "platform/app/internal/runner_words.h"
 
 #include <cctype>
 #include <charconv>

@@ -2,8 +2,8 @@
 
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/bullet_convert.h"
 
 namespace gb {
 
