@@ -7,7 +7,7 @@
 //
 // The language (one command per line, `#` comments) is an interface that QA scripts outside this repository
 // rely on: extend it only by adding. Layers above the runner add commands and object aliases through
-// RunnerExtensions, since platform code never includes game code.
+// App::addCommand and its kin (registerGame), since platform code never includes game code.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,8 @@ struct RunnerUsage {
 };
 
 // The runner's one table of commands, queries and object aliases. The built-in commands and queries are in
-// it from the start; the layers above add theirs at program start. Built-in words are never replaced.
+// it from the start; the layers above add theirs through App when the program starts (registerGame).
+// Built-in words are never replaced.
 class RunnerExtensions {
 public:
     // A command word (e.g. "ads", "ad"); `usage` is "SYNOPSIS  what it does" (two spaces apart; one such
@@ -59,13 +60,6 @@ public:
     // The whole language, one text line each: the built-in commands in their order, the added commands,
     // the queries and the aliases. --help prints these lines and the README's script section shows them.
     static std::vector<std::string> usages();
-};
-
-// Registers at static-initialisation time: GB_RUNNER_COMMAND(ads, "ads network|mediation ...", fn);
-struct RunnerRegistration {
-    RunnerRegistration(const char* word, const char* usage, RunnerCommandFn fn) {
-        RunnerExtensions::addCommand(word, usage, std::move(fn));
-    }
 };
 
 class ScenarioRunner {
