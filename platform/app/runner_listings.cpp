@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/ads/ad_display.h"
-#include "platform/app/runner.h"
 #include "platform/app/internal/runner_words.h"
+#include "platform/app/runner.h"
 #include "platform/engine/game.h"
+#include "platform/imgui/draw_ads.h"
 #include "platform/physics/collider.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
-#include "platform/imgui/draw_ads.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/hit_test.h"
 

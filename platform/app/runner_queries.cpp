@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/app/runner.h"
 #include "platform/app/internal/runner_words.h"
+#include "platform/app/runner.h"
 #include "platform/engine/game.h"
 #include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/app/runner.h"
 #include "platform/app/internal/runner_words.h"
+#include "platform/app/runner.h"
 
 namespace gb {
 
