@@ -33,8 +33,8 @@ void registerGame(App& app) {
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
     app.addCommand(
         "ads",
-        "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS], "
-        "or ads cap=SECONDS",
+        "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]\n"
+        "ads cap=SECONDS  the interstitial frequency cap of both SDKs (0: none)",
         runAds);
     app.addCommand("ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
     app.addCommand("hold", "hold OBJECT    a finger goes down on a button and stays", runHold);
