@@ -6,6 +6,7 @@
 #include "campaign/point_script.h"
 #include "campaign/robot_fold.h"
 #include "campaign/robot_script.h"
+#include "core/content_counts.h"
 #include "extras/vehicle_nitro.h"
 #include "platform/engine/animator.h"
 #include "platform/scene/effects.h"
@@ -21,7 +22,6 @@
 namespace gb::levels {
 
 namespace {
-constexpr int kVehicles = 10;
 constexpr float kFoldSeconds = 1.4f;
 
 Object& part(Game& g, Object& parent, const char* name, Primitive shape, Vec3 pos, Vec3 scale,
@@ -176,7 +176,7 @@ void addPrimitiveRobot(Game& g, const VehicleDefinition& def, Object& body, Robo
 }  // namespace
 
 int vehicleCount() {
-    return kVehicles;
+    return kVehicleCount;
 }
 
 const VehicleDefinition& levelVehicleDefinition(Game& g, int n) {
@@ -189,14 +189,14 @@ const VehicleDefinition& levelVehicleDefinition(Game& g, int n) {
 VehicleObjects buildLevelVehicles(Game& g, Vec3 spot, float yaw, const ObjectRef& flash,
                                   const ObjectRef& effect, const ObjectRef& blast) {
     VehicleObjects out;
-    for (int n = 1; n <= kVehicles; ++n)
+    for (int n = 1; n <= kVehicleCount; ++n)
         out.cars.push_back(
             buildCar(g, n, levelVehicleDefinition(g, n), spot, yaw, flash, effect, blast).ref());
-    for (int n = 1; n <= kVehicles; ++n)
+    for (int n = 1; n <= kVehicleCount; ++n)
         out.robots.push_back(buildLevelRobot(g, n, levelVehicleDefinition(g, n), spot, yaw).ref());
     // The paint the player chose in the settings menu, on the car and on its robot.
     const PaintPalette palette = loadPaintPalette(g.log());
-    for (int n = 1; n <= kVehicles; ++n)
+    for (int n = 1; n <= kVehicleCount; ++n)
         for (const ObjectRef& r : {out.cars[size_t(n - 1)], out.robots[size_t(n - 1)]})
             if (Object* o = r.get()) applyStoredPaint(*o, n, g.store(), palette);
     return out;
