@@ -20,13 +20,14 @@
 #include "platform/app/internal/window_screenshot.h"
 #include "platform/app/options.h"
 #include "platform/app/window_input.h"
-#include "platform/app/window_pointer.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/game.h"
+#include "platform/imgui/ad_taps.h"
 #include "platform/imgui/draw.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/key_buttons.h"
+#include "platform/ui/pointer.h"
 
 extern char** environ;
 
@@ -207,7 +208,8 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
         }
         // Sound and gamepads start after the first frame is on screen (their drivers take a while).
         Mixer mixer(game);
-        UiPointer pointer(game);
+        AdTaps adTaps(game);
+        UiPointer pointer(game, &adTaps);
         game.service<KeyButtons>();
         // Playing, the player ends full-screen adverts; recording, they end by themselves (as headless).
         if (!recording) adsRuntime(game).screen().setEndMode(AdEndMode::Player);

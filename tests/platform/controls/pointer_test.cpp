@@ -9,14 +9,15 @@
 #include "platform/ads/ad_screen.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/app/window_input.h"
-#include "platform/app/window_pointer.h"
 #include "platform/engine/game.h"
+#include "platform/imgui/ad_taps.h"
 #include "platform/imgui/draw_ads.h"
-#include "platform/imgui/draw_layout.h"
+#include "platform/ui/control_layout.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/hold_axis.h"
 #include "platform/ui/key_buttons.h"
+#include "platform/ui/pointer.h"
 
 using namespace gb;
 
@@ -38,7 +39,8 @@ class Probe : public Component {
 
 struct Ui : ::testing::Test {
     Game game;
-    UiPointer pointer{game};
+    AdTaps adTaps{game};
+    UiPointer pointer{game, &adTaps};
     WindowInput input;
     Probe* probe = nullptr;
     Object* canvas = nullptr;
