@@ -6,8 +6,8 @@
 #include "campaign/robot_fold.h"
 #include "campaign/vehicle_link.h"
 #include "level_run.h"
-#include "platform/scene/audio_source.h"
 #include "platform/engine/animator.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
 
 using namespace gb;
