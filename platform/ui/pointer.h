@@ -46,9 +46,6 @@ public:
 
     void beforeFrame(Game& game) override;
     void sceneUnloaded(Game&) override;
-    // The control that has the keyboard (last tapped or reached with Tab), or nullptr.
-    Control* focus() const { return focus_.get(); }
-
     // For the controls: moves the keyboard to `c` (nullptr: nowhere), ending the old one's edit.
     void setFocus(Control* c);
     // For the controls: `c`'s popup (a dropdown's list) is open and takes the next tap; nullptr: none is.
