@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/ads/ads_runtime.h"
+#include "platform/app/app.h"
 #include "platform/app/internal/developer_keys.h"
 #include "platform/app/internal/screenshot_recorder.h"
 #include "platform/app/internal/window_backend.h"
@@ -36,26 +37,6 @@ extern char** environ;
 namespace gb {
 
 namespace {
-
-// Milliseconds since this process started (the kernel's start time has a resolution of one clock tick).
-double msSinceProcessStart() {
-    std::ifstream f("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    size_t close = s.rfind(')');
-    if (close == std::string::npos) return -1;
-    // Fields after the command name: state is field 3; starttime is field 22.
-    const char* p = s.c_str() + close + 2;
-    for (int field = 3; field < 22 && *p; ++field) {
-        p = std::strchr(p, ' ');
-        if (!p) return -1;
-        ++p;
-    }
-    double startTicks = std::strtod(p, nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 // Opens a link with the desktop's handler: a process started with an argument list, never a shell.
 void openWithDesktop(Log& log, const std::string& url) {
@@ -81,14 +62,6 @@ bool preferOffscreenWithoutDisplay() {
     return true;
 }
 
-std::vector<ScheduledShot> demoShots(const std::string& dir) {
-    std::vector<ScheduledShot> s;
-    for (int i = 1; i <= 6; ++i)
-        s.push_back(
-            {4.0 * i, (std::filesystem::path(dir) / ("demo-" + std::to_string(i) + ".png")).string()});
-    return s;
-}
-
 int runWindow(Game& game, const AppOptions& opt) {
     return runWindow(game, opt, WindowHooks{});
 }
@@ -97,13 +70,13 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     Log& log = game.log();
     WindowBackend window(log);  // closed last, after everything that draws with its context
     ScreenshotRecorder shots(log);
-    if (!shots.plan(opt, hooks.shots)) return 1;
+    shots.plan(opt, hooks.shots);
     const bool recording = shots.recording();  // fixed 1/60 s frames, as fast as they draw, then quit
 
     if (preferOffscreenWithoutDisplay()) log.line("window: no display; drawing offscreen");
     // Start-up steps, for the first frame's log line.
     double t0 = WindowBackend::now();
-    double atStart = msSinceProcessStart();
+    double atStart = msSinceProgramStart();
     auto since = [t0] { return 1000.0 * (WindowBackend::now() - t0); };
     double tInit = 0, tScene = 0, tUi = 0;
     if (!window.open(
@@ -116,7 +89,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     int dw0 = 0, dh0 = 0;
     window.drawableSize(dw0, dh0);
     if (!ui->init(game, Letterbox::fit(dw0, dh0).scale) || !renderer->init(game)) {
-        log.line("window: the renderer could not start");
+        log.warn("window: the renderer could not start");
         rc = 1;
     }
     // Sound and gamepads start after the first frame is on screen (their drivers take a while).
@@ -196,7 +169,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
                 "window: first frame %.0f ms after start (%s, %s; %.0f ms before the window code, then "
                 "window %.0f, OpenGL %.0f, set-up and first game frame %.0f, scene %.0f, widgets %.0f "
                 "ms)",
-                msSinceProcessStart(), window.videoDriver(),
+                msSinceProgramStart(), window.videoDriver(),
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), atStart, window.windowMs(),
                 window.contextMs() - window.windowMs(), tInit - window.contextMs(), tScene - tInit,
                 tUi - tScene);

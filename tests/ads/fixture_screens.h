@@ -12,7 +12,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/ads/mediation_sdk.h"
-#include "support/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace gb::test {
 
@@ -106,10 +106,15 @@ class FreeRoamScreen : public Component {  // stands in for GameController
     void RespawnCar() { serve(game(), "RespawnCar", game().shared<FreeRoamShared>().resetcarstatus); }
 };
 
+// The scenes "AdsTest.Garage", "AdsTest.Level", "AdsTest.Store", "AdsTest.EveryScreen" (the four screens)
+// and "AdsTest.ManagersOnly", each with the two ad managers.
+void addAdsTestScenes();
+
 // A game whose adverts are ready at once and end only when the test says (as under the runner).
 struct AdsGame : GameRun {
     AdsRuntime& ads = adsRuntime(game);
     AdsGame() {
+        addAdsTestScenes();
         adsCommand(game, {"network", "interstitial=ready", "rewarded=ready"});
         adsCommand(game, {"mediation", "interstitial=ready", "rewarded=ready"});
     }

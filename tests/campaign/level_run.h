@@ -17,7 +17,8 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
-#include "support/game_run.h"
+#include "tests/support/game_run.h"
+#include "tests/support/registered_game.h"
 
 namespace gb::test {
 
@@ -31,6 +32,7 @@ inline void ensureExitScenes() {
 struct LevelRun : GameRun {
     explicit LevelRun(int level = 1, std::map<std::string, int> prefs = {}) {
         ensureExitScenes();
+        attachGame(game);  // the stored settings after every load, as in the program
         if (level != 0) game.store().setInt("C_Level", level);
         setPrefs(prefs);
         game.loadScene("Levels");

@@ -33,7 +33,7 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
 #include "scenes/scene_common.h"
-#include "support/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace gb::test {
 

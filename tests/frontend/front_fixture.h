@@ -11,8 +11,8 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
-#include "scenes/placeholder_scenes.h"
-#include "support/game_run.h"
+#include "tests/support/game_run.h"
+#include "tests/support/registered_game.h"
 
 namespace gb::test {
 
@@ -22,7 +22,7 @@ struct FrontGame : GameRun {
     // Adverts end only when the test says (as under the runner), and none is ready until a test supplies
     // one, so no advert covers a screen by chance.
     FrontGame() {
-        registerPlaceholderScenes();
+        attachGame(game);  // the stored settings after every load, as in the program
         supply("network", "none", "none");
         supply("mediation", "none", "none");
     }

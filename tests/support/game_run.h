@@ -2,7 +2,8 @@
 // test says (as under the runner), frames of 1/60 s, look-ups that fail the test when an object is missing,
 // prefs, the runner's `ads` and `ad` commands, and contacts reported both ways as physics reports them.
 //
-// Header-only: the test programs of the platform modules link no game code.
+// Header-only (it needs the platform alone). A fixture that plays the game's own scenes also attaches the
+// game's hooks (registered_game.h).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <ctime>
 
 #include "platform/app/internal/window_screenshot.h"
 #include "platform/app/options.h"
@@ -30,21 +30,12 @@ ScreenshotRecorder::~ScreenshotRecorder() {
     if (color_) glDeleteRenderbuffers(1, &color_);
 }
 
-bool ScreenshotRecorder::plan(const AppOptions& opt, const std::vector<ScheduledShot>& extra) {
+void ScreenshotRecorder::plan(const AppOptions& opt, const std::vector<ScheduledShot>& extra) {
     shots_ = extra;
     if (!opt.screenshot.empty()) shots_.push_back({std::max(0.0, opt.screenshotAt), opt.screenshot});
-    if (!opt.demoDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opt.demoDir, ec);
-        if (ec) {
-            log_.f("window: cannot make the demo folder %s: %s", opt.demoDir.c_str(), ec.message().c_str());
-            return false;
-        }
-        for (auto& s : demoShots(opt.demoDir)) shots_.push_back(s);
-    }
+    shots_.insert(shots_.end(), opt.shots.begin(), opt.shots.end());
     std::stable_sort(shots_.begin(), shots_.end(),
                      [](const ScheduledShot& a, const ScheduledShot& b) { return a.at < b.at; });
-    return true;
 }
 
 unsigned ScreenshotRecorder::target(const Letterbox& box) {

@@ -1,5 +1,5 @@
 // platform/app/internal/screenshot_recorder.h — the pictures a window run writes: `--screenshot FILE --at
-// SECONDS`, the demo's six, a hook's own, and F12's.
+// SECONDS`, those the game's options schedule (the demo's), a hook's own, and F12's.
 //
 // With shots planned the run is a recording: frames of 1/60 s as fast as they draw, drawn into a framebuffer
 // of the recorder's own (a hidden window's pixels may not be kept), the loop quitting after the last shot.
@@ -26,9 +26,9 @@ public:
     ScreenshotRecorder(const ScreenshotRecorder&) = delete;
     ScreenshotRecorder& operator=(const ScreenshotRecorder&) = delete;
 
-    // The shots of the run: the hook's, --screenshot's and --demo's (whose folder it makes). False (one log
-    // line) when the demo folder cannot be made.
-    bool plan(const AppOptions& options, const std::vector<ScheduledShot>& extra);
+    // The shots of the run: the hook's, --screenshot's and those the game's options schedule
+    // (AppOptions::shots, e.g. the demo's).
+    void plan(const AppOptions& options, const std::vector<ScheduledShot>& extra);
     bool recording() const { return !shots_.empty(); }
     // The framebuffer to draw the frame into: the recorder's own while recording, else 0 (the window).
     unsigned target(const Letterbox& box);

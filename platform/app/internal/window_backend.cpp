@@ -48,7 +48,7 @@ bool WindowBackend::open(const WindowSpec& spec) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     double t0 = now();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log_.f("window: SDL could not start its video (%s)", SDL_GetError());
+        log_.wf("window: SDL could not start its video (%s)", SDL_GetError());
         return false;
     }
     sdl_ = true;
@@ -64,14 +64,14 @@ bool WindowBackend::open(const WindowSpec& spec) {
     window_ =
         SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-        log_.f("window: no window could be opened (%s)", SDL_GetError());
+        log_.wf("window: no window could be opened (%s)", SDL_GetError());
         return false;
     }
     windowMs_ = 1000.0 * (now() - t0);
     gl_ = SDL_GL_CreateContext(window_);
     contextMs_ = 1000.0 * (now() - t0);
     if (!gl_) {
-        log_.f("window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        log_.wf("window: no OpenGL 3.3 context (%s)", SDL_GetError());
         return false;
     }
     SDL_GL_SetSwapInterval(spec.vsync ? 1 : 0);
