@@ -11,6 +11,8 @@
 
 namespace gb {
 
+struct MeshData;
+
 enum class Primitive : uint8_t {
     Box,       // size = full extents
     Wedge,     // a ramp: full height at +Z, zero at −Z; size = extents
@@ -28,6 +30,9 @@ class MeshRenderer : public Component {
     Vec3 size = Vec3::one();
     bool castShadows = true;  // planes never cast (they only receive): see the renderer
     bool receiveShadows = true;
+    // A shape of its own (terrain, a kerb ribbon) in the object's local metres, drawn instead of `shape`
+    // (`size` is then not used). Renderers that share the data share one upload.
+    std::shared_ptr<const MeshData> mesh;
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& o);  // a copy shares the original's shared material, not its instance

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/gl.h"
@@ -32,6 +33,7 @@ class Object;
 class Log;
 class PhysicsWorld;
 struct Material;
+struct MeshData;
 
 struct RenderStats {
     int drawCalls = 0;  // mesh and particle draw calls of the last frame (all cameras and the shadow map)
@@ -64,7 +66,13 @@ private:
     struct MeshGl {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
-        float capsuleRatio = 0;  // capsules only
+        float capsuleRatio = 0;  // capsules only (−1: a renderer's own mesh)
+        Vec3 centre;             // own meshes: bounding sphere in the mesh's space
+        float radius = 0;
+    };
+    struct OwnMesh {
+        std::weak_ptr<const MeshData> data;
+        uint32_t index;
     };
     struct Item {
         const Material* material;
@@ -110,7 +118,9 @@ private:
     void gather(Game& game);
     void visit(Object& o, const Mat4& parent);
     uint32_t meshFor(int shape, Vec3 size);
-    uint32_t makeMesh(const struct MeshData& d, float capsuleRatio);
+    uint32_t makeMesh(const MeshData& d, float capsuleRatio);
+    uint32_t meshOf(const std::shared_ptr<const MeshData>& data);  // uploaded the first time it is drawn
+    void setBounds(uint32_t index, const MeshData& d);
     void sortItems();
     // Batches of the items inside `viewProj`'s volume (casters only for the shadow map), uploaded.
     int buildBatches(const Mat4& viewProj, bool castersOnly);
@@ -140,6 +150,7 @@ private:
     int shadowSize_ = 0;
     bool curves_ = false;
     std::vector<MeshGl> meshes_;
+    std::unordered_map<const MeshData*, OwnMesh> ownMeshes_;
 
     // Reused frame to frame.
     std::vector<Item> items_;
