@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "frontend/scene_loader.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 

@@ -7,7 +7,7 @@
 #include "campaign/autopilot_speeds.h"
 #include "campaign/level_path.h"
 #include "campaign/sliding_obstacle.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "scenes/levels_colliders.h"
 
 namespace gb::levels {

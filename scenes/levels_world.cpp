@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
-#include "platform/render/effects.h"
-#include "platform/render/environment.h"
-#include "platform/render/mesh.h"
-#include "platform/render/primitives.h"
+#include "platform/scene/effects.h"
+#include "platform/scene/environment.h"
+#include "platform/scene/mesh.h"
+#include "platform/scene/mesh_data.h"
 #include "scenes/props.h"
 
 namespace gb::levels {

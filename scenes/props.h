@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/engine/game.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 
 namespace gb {
 

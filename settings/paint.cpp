@@ -3,7 +3,7 @@
 #include "core/data_json.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/engine/object.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_part.h"
 #include "settings/stored_settings.h"

@@ -1,4 +1,5 @@
-// platform/vehicle/vehicle_settings.h — package-wide settings: the behaviour type and the gearbox switch.
+// platform/vehicle/vehicle_settings.h — package-wide settings: the behaviour type and the gearbox
+// switch.
 //
 // One VehicleSettings per game (`VehicleSettings::of(game)`), read by every vehicle each physics step, so a
 // change takes effect at the next step. The runner reads them as `VehicleSceneManager.behaviorType` and
@@ -6,7 +7,7 @@
 #pragma once
 
 #include "platform/engine/game.h"
-#include "platform/vehicle/friction_curve.h"
+#include "platform/vehicle/internal/friction_curve.h"
 
 namespace gb {
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "level_run.h"
+#include "platform/store/progress_store.h"
 
 using namespace gb;
 using test::LevelRun;

@@ -7,8 +7,8 @@
 #include "campaign/vehicle_link.h"
 #include "extras/vehicle_nitro.h"
 #include "level_run.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/audio_source.h"
 
 using namespace gb;
 using test::LevelRun;

@@ -4,6 +4,7 @@
 
 #include "core/progress_keys.h"
 #include "frontend/bus_selection.h"
+#include "platform/store/progress_store.h"
 #include "tests/frontend/front_fixture.h"
 
 using namespace gb;

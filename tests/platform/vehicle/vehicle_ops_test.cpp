@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/object.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_customization.h"
