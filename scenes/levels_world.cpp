@@ -151,17 +151,17 @@ struct RoadField {
 std::vector<float> axis(float lo, float hi) {
     std::vector<float> a;
     const float span = hi - lo + 2 * kInnerMargin;
-    const int n = std::clamp(static_cast<int>(span / 6), 32, 220);
+    const int n = std::clamp(static_cast<int>(span / 8), 32, 150);
     const float step = span / static_cast<float>(n);
     // Outwards the cells grow, out to the mountains.
     std::vector<float> before;
     for (float s = step * 1.2f, x = lo - kInnerMargin - s; x > lo - kInnerMargin - kOuterReach;
-         s *= 1.2f, x -= s)
+         s *= 1.3f, x -= s)
         before.push_back(x);
     a.assign(before.rbegin(), before.rend());
     for (int i = 0; i <= n; ++i) a.push_back(lo - kInnerMargin + step * static_cast<float>(i));
     for (float s = step * 1.2f, x = hi + kInnerMargin + s; x < hi + kInnerMargin + kOuterReach;
-         s *= 1.2f, x += s)
+         s *= 1.3f, x += s)
         a.push_back(x);
     return a;
 }
@@ -368,7 +368,6 @@ MeshRenderer& box(Game& game, Object& parent, const char* name, Vec3 at, float y
 
 void posts(Game& game, Object& root, const std::vector<std::vector<RoadSample>>& runs) {
     auto white = Material::make(Color::hex(0xf0f0f0));
-    auto band = Material::make(Color::hex(0x1c1c1c));
     auto glow = Material::make(Color::hex(0xff9a2e));
     glow->emission = Color::hex(0x7a3a08);
     Object& group = game.createObject("EdgePosts", &root);
@@ -377,15 +376,17 @@ void posts(Game& game, Object& root, const std::vector<std::vector<RoadSample>>&
         for (size_t i = 0; i + 1 < run.size(); ++i) {
             const RoadSample &a = run[i], &b = run[i + 1];
             const float len = distance(a.centre, b.centre);
-            for (; next <= walked + len; next += 24) {
+            for (; next <= walked + len; next += 30) {
                 float t = (next - walked) / std::max(len, 1e-3f);
                 Vec3 c = a.centre + (b.centre - a.centre) * t;
                 float yaw = lerp(a.yaw, b.yaw, t), w = lerp(a.width, b.width, t);
                 for (float side : {-1.f, 1.f}) {
                     Vec3 at = c + rightOf(yaw) * (side * (w / 2 + 0.9f));
-                    box(game, group, "Post", at + Vec3{0, 0.55f, 0}, yaw, {0.14f, 1.1f, 0.14f}, white);
-                    box(game, group, "Band", at + Vec3{0, 0.92f, 0}, yaw, {0.16f, 0.16f, 0.16f}, band);
-                    box(game, group, "Reflector", at + Vec3{0, 0.92f, 0}, yaw, {0.17f, 0.08f, 0.17f}, glow);
+                    MeshRenderer& post =
+                        box(game, group, "Post", at + Vec3{0, 0.55f, 0}, yaw, {0.14f, 1.1f, 0.14f}, white);
+                    post.castShadows = false;
+                    box(game, post.object(), "Reflector", {0, 0.35f, 0}, 0, {0.17f, 0.1f, 0.17f}, glow)
+                        .castShadows = false;
                 }
             }
             walked += len;
@@ -475,7 +476,7 @@ void scatter(Game& game, Object& root, const RoadField& road, const Terrain& t, 
 
 WorldTheme worldTheme(const std::string& name) {
     WorldTheme t;
-    t.props = {{"tree", 170}, {"bush", 90}, {"rock", 60}, {"pine", 50}};
+    t.props = {{"tree", 140}, {"bush", 60}, {"rock", 40}, {"pine", 40}};
     if (name == "desert") {
         t.name = name;
         t.sky = Color::hex(0x9fc2e0);
@@ -487,7 +488,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.rock = Color::hex(0x9c5f3a);
         t.fog = 0.0013f;
         t.clouds = 0.2f;
-        t.props = {{"cactus", 120}, {"rock", 130}, {"bush", 40}};
+        t.props = {{"cactus", 90}, {"rock", 90}, {"bush", 30}};
     } else if (name == "snow") {
         t.name = name;
         t.sky = Color::hex(0xa9bfd6);
@@ -502,7 +503,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.fog = 0.0021f;
         t.clouds = 0.7f;
         t.cloudColor = Color::hex(0xe8edf3);
-        t.props = {{"pine", 260}, {"rock", 60}};
+        t.props = {{"pine", 200}, {"rock", 40}};
     } else if (name == "dusk") {
         t.name = name;
         t.sky = Color::hex(0xc98a66);
@@ -517,6 +518,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.fog = 0.0017f;
         t.clouds = 0.55f;
         t.cloudColor = Color::hex(0xf2a27a);
+        t.horizonGlow = 0.3f;
     } else if (name == "night") {
         t.name = name;
         t.sky = Color::hex(0x1a2442);
@@ -530,6 +532,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.clouds = 0.35f;
         t.cloudColor = Color::hex(0x3a4466);
         t.night = true;
+        t.horizonGlow = 0.12f;
     }
     return t;
 }
@@ -542,6 +545,7 @@ Object& buildWorld(Game& game, const LayoutInfo& track, const WorldTheme& theme)
     env.fogDensity = theme.fog;
     env.clouds = theme.clouds;
     env.cloudColor = theme.cloudColor;
+    env.horizonGlow = theme.horizonGlow;
 
     Object& root = game.createObject("Scenery");
     const RoadField road(track.road);
@@ -576,9 +580,9 @@ void addNightBeams(Game& game, Object& car, bool on) {
         Light& l = b.add<Light>();
         l.kind = LightKind::Spot;
         l.color = Color::hex(0xfff1d2);
-        l.intensity = 2.4f;
-        l.range = 55;
-        l.spotAngle = 58;
+        l.intensity = 7;
+        l.range = 60;
+        l.spotAngle = 60;
     }
     beams.setActive(on);
 }

@@ -25,6 +25,7 @@ struct WorldTheme {
     float fog = 0.0016f;
     float clouds = 0.45f;
     Color cloudColor = Color::white();
+    float horizonGlow = 0.45f;
     bool night = false;  // the cars carry beams that light the road
     // Props scattered over the terrain: kinds and how many of each.
     struct Scatter {

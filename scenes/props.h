@@ -14,6 +14,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/scene/mesh.h"
+#include "platform/scene/mesh_data.h"
 
 namespace gb {
 
@@ -24,13 +25,14 @@ public:
     virtual Object& place(Game& game, Object& parent, Vec3 at, float yaw, float scale) const = 0;
 };
 
-// A prop made of primitives: each part a child object of the prop's own.
+// A prop made of low shapes of our own (a few dozen triangles each: the software rasteriser draws hundreds
+// of props a frame): each part a child object of the prop's own.
 class PrimitiveProp : public PropModel {
 public:
     struct Part {
-        Primitive shape;
+        std::shared_ptr<const MeshData> mesh;  // a unit shape (about 1 m across), scaled to `size`
         Vec3 size;
-        Vec3 offset;  // centre above the foot
+        Vec3 offset;  // the shape's origin above the foot
         std::shared_ptr<Material> material;
         Vec3 tilt{};  // degrees
     };

@@ -573,7 +573,7 @@ void RendererGl::drawCamera(Game& game, const CameraView& cv, int w, int h, cons
     }
     Vec3 sunDir = env.sunDirection.normalized();
     Color skyTop = mixed(scaled(bg, 0.78f), Color{0.2f, 0.4f, 0.85f}, 0.25f);
-    Color horizon = mixed(bg, Color::white(), 0.45f);
+    Color horizon = mixed(bg, Color::white(), std::clamp(env.horizonGlow, 0.f, 1.f));
 
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

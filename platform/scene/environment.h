@@ -15,6 +15,7 @@ struct RenderEnvironment {
     float shadowDistance = 70;                 // metres around the camera's view that cast shadows
     float clouds = 0;                          // cloud cover of the sky, 0 … 1
     Color cloudColor{1, 1, 1, 1};
+    float horizonGlow = 0.45f;  // how much lighter than the camera's background the horizon and fog are
 };
 
 }  // namespace gb

@@ -126,17 +126,16 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
     gloss = max(uSmoothness, 0.85);
     return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
 #elif TEXTURE_KIND == 7
-    // Terrain: the mesh carries the broad blend (u: dirt, v: rock, from its slope and a large noise), the
-    // pixel adds one octave of detail that fades out with distance, and snow above the snow line.
-    float dist = length(vWorld - uCamPos);
-    float near = 1.0 - smoothstep(30.0, 160.0, dist);
-    float d = noise(vWorld.xz * 0.7);
-    float w = clamp(vUv.x + (d - 0.5) * 0.5 * near, 0.0, 1.0);
-    vec3 c = mix(a, uColor3.rgb, smoothstep(0.35, 0.65, w));
-    c = mix(c, b, smoothstep(0.3, 0.7, vUv.y + (d - 0.5) * 0.3));
-    float snow = uColor3.a * smoothstep(uSnowLine - 12.0, uSnowLine + 12.0, vWorld.y + d * 10.0 - vUv.y * 25.0);
+    // Terrain: the mesh carries the blend (u: dirt, v: rock, from its slope and a broad noise); the pixel adds
+    // a grain that fades out with distance, and snow above the snow line. One hash a pixel: the software
+    // rasteriser pays for every noise octave over most of the screen.
+    float near = 1.0 - smoothstep(25.0, 120.0, length(vWorld - uCamPos));
+    float d = hash(floor(vWorld.xz * 1.7));
+    vec3 c = mix(a, uColor3.rgb, smoothstep(0.35, 0.65, vUv.x));
+    c = mix(c, b, smoothstep(0.3, 0.7, vUv.y));
+    float snow = uColor3.a * smoothstep(uSnowLine - 12.0, uSnowLine + 12.0, vWorld.y - vUv.y * 25.0);
     c = mix(c, vec3(0.92, 0.94, 0.97), snow);
-    return c * (1.0 + (d - 0.5) * 0.35 * near + (hash(floor(vWorld.xz * 3.0)) - 0.5) * 0.12 * near);
+    return c * (1.0 + (d - 0.5) * 0.22 * near);
 #else
     // Asphalt: grain and patches.
     float g = noise(uv * 40.0) * 0.6 + noise(uv * 1.5) * 0.4;
