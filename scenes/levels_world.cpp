@@ -151,7 +151,7 @@ struct RoadField {
 std::vector<float> axis(float lo, float hi) {
     std::vector<float> a;
     const float span = hi - lo + 2 * kInnerMargin;
-    const int n = std::clamp(static_cast<int>(span / 8), 32, 150);
+    const int n = std::clamp(static_cast<int>(span / 10), 32, 120);
     const float step = span / static_cast<float>(n);
     // Outwards the cells grow, out to the mountains.
     std::vector<float> before;
@@ -476,7 +476,7 @@ void scatter(Game& game, Object& root, const RoadField& road, const Terrain& t, 
 
 WorldTheme worldTheme(const std::string& name) {
     WorldTheme t;
-    t.props = {{"tree", 140}, {"bush", 60}, {"rock", 40}, {"pine", 40}};
+    t.props = {{"tree", 110}, {"bush", 45}, {"rock", 30}, {"pine", 30}};
     if (name == "desert") {
         t.name = name;
         t.sky = Color::hex(0x9fc2e0);
@@ -488,7 +488,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.rock = Color::hex(0x9c5f3a);
         t.fog = 0.0013f;
         t.clouds = 0.2f;
-        t.props = {{"cactus", 90}, {"rock", 90}, {"bush", 30}};
+        t.props = {{"cactus", 70}, {"rock", 70}, {"bush", 25}};
     } else if (name == "snow") {
         t.name = name;
         t.sky = Color::hex(0xa9bfd6);
@@ -503,7 +503,7 @@ WorldTheme worldTheme(const std::string& name) {
         t.fog = 0.0021f;
         t.clouds = 0.7f;
         t.cloudColor = Color::hex(0xe8edf3);
-        t.props = {{"pine", 200}, {"rock", 40}};
+        t.props = {{"pine", 160}, {"rock", 30}};
     } else if (name == "dusk") {
         t.name = name;
         t.sky = Color::hex(0xc98a66);

@@ -51,6 +51,7 @@ Object& PrimitiveProp::place(Game& game, Object& parent, Vec3 at, float yaw, flo
         c.setLocalScale(p.size);
         MeshRenderer& r = c.add<MeshRenderer>();
         r.mesh = p.mesh;
+        r.castShadows = p.shadows;
         r.setSharedMaterial(p.material);
     }
     return o;
@@ -77,10 +78,10 @@ PropLibrary PropLibrary::procedural(Color leaves, Color stone) {
         lib.replace(kind, std::make_unique<PrimitiveProp>(name, std::move(parts)));
     };
     add("tree", "Tree",
-        {{trunk, {0.5f, 3.0f, 0.5f}, {0, 0, 0}, bark}, {crown, {4.4f, 4.6f, 4.4f}, {0, 2.4f, 0}, leaf}});
+        {{trunk, {0.5f, 3.0f, 0.5f}, {0, 0, 0}, bark}, {crown, {4.4f, 4.6f, 4.4f}, {0, 2.4f, 0}, leaf, {}, true}});
     add("pine", "Pine",
         {{trunk, {0.45f, 1.6f, 0.45f}, {0, 0, 0}, bark},
-         {cone, {3.8f, 4.2f, 3.8f}, {0, 1.2f, 0}, darkLeaf},
+         {cone, {3.8f, 4.2f, 3.8f}, {0, 1.2f, 0}, darkLeaf, {}, true},
          {cone, {2.7f, 3.6f, 2.7f}, {0, 3.6f, 0}, darkLeaf}});
     add("bush", "Bush", {{crown, {2.4f, 1.5f, 2.1f}, {0, -0.1f, 0}, leaf}});
     add("rock", "Rock", {{boulder, {3.0f, 1.9f, 2.5f}, {0, -0.3f, 0}, rock, {6, 0, 4}}});

@@ -35,6 +35,7 @@ public:
         Vec3 offset;  // the shape's origin above the foot
         std::shared_ptr<Material> material;
         Vec3 tilt{};  // degrees
+        bool shadows = false;  // casts into the sun's shadow map (the props are many: only where it shows)
     };
     PrimitiveProp(std::string name, std::vector<Part> parts)
         : name_(std::move(name)), parts_(std::move(parts)) {}
