@@ -78,7 +78,8 @@ PropLibrary PropLibrary::procedural(Color leaves, Color stone) {
         lib.replace(kind, std::make_unique<PrimitiveProp>(name, std::move(parts)));
     };
     add("tree", "Tree",
-        {{trunk, {0.5f, 3.0f, 0.5f}, {0, 0, 0}, bark}, {crown, {4.4f, 4.6f, 4.4f}, {0, 2.4f, 0}, leaf, {}, true}});
+        {{trunk, {0.5f, 3.0f, 0.5f}, {0, 0, 0}, bark},
+         {crown, {4.4f, 4.6f, 4.4f}, {0, 2.4f, 0}, leaf, {}, true}});
     add("pine", "Pine",
         {{trunk, {0.45f, 1.6f, 0.45f}, {0, 0, 0}, bark},
          {cone, {3.8f, 4.2f, 3.8f}, {0, 1.2f, 0}, darkLeaf, {}, true},

@@ -24,7 +24,6 @@
 
 #include "campaign/level_launch.h"
 #include "platform/app/options.h"
-#include "platform/store/progress_store.h"
 #include "platform/app/window.h"
 #include "platform/app/window_offscreen.h"
 #include "platform/engine/game.h"
@@ -33,6 +32,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
 #include "platform/scene/mesh.h"
+#include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 
@@ -218,7 +218,13 @@ void DriveLevel(benchmark::State& state) {
     state.counters["draw_calls"] = s.view.renderer().stats().drawCalls;
     state.counters["peak_MB"] = peakMb();
 }
-BENCHMARK(DriveLevel)->Arg(20)->Arg(14)->ArgName("level")->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(DriveLevel)
+    ->Arg(20)
+    ->Arg(14)
+    ->ArgName("level")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
 
 // The child: a fresh process that opens the window on the play scene and quits after its first frame.
 int firstFrameChild() {

@@ -76,8 +76,10 @@ TEST(LevelsFile, BadEntriesAreLoggedAndLeftOut) {
           Case{R"({"levels": [{"width": "wide", "pieces": [{"straight": 10}]}]})", 1, 1,
                "level 1: its \"width\" is not a number"},
           Case{R"({"levels": [{"theme": "jungle", "pieces": [{"straight": 10}]}]})", 1, 1,
-               "levels: level 1: \"theme\" \"jungle\" is none of meadow, desert, snow, dusk, night; it keeps meadow"},
-          Case{R"({"levels": [{"theme": 4, "pieces": [{"straight": 10}]}]})", 1, 1, "\"theme\" 4 is none of"}}) {
+               "levels: level 1: \"theme\" \"jungle\" is none of meadow, desert, snow, dusk, night; it keeps "
+               "meadow"},
+          Case{R"({"levels": [{"theme": 4, "pieces": [{"straight": 10}]}]})", 1, 1,
+               "\"theme\" 4 is none of"}}) {
         Log log;
         LevelsData d = parseLevels(c.json, log);
         EXPECT_EQ(d.levels.size(), c.levels) << c.json;
@@ -87,7 +89,8 @@ TEST(LevelsFile, BadEntriesAreLoggedAndLeftOut) {
         EXPECT_TRUE(log.contains(c.logged)) << c.json;
     }
     Log themed;
-    LevelsData night = parseLevels(R"({"levels": [{"theme": "night", "pieces": [{"straight": 10}]}]})", themed);
+    LevelsData night =
+        parseLevels(R"({"levels": [{"theme": "night", "pieces": [{"straight": 10}]}]})", themed);
     ASSERT_EQ(night.levels.size(), 1u);
     EXPECT_EQ(night.levels[0].theme, "night");
     EXPECT_FALSE(themed.contains("theme"));

@@ -1,8 +1,8 @@
 // Leaving the track still ends the run, whatever scenery stands around it: on every level, a car pushed
 // sideways off each road piece (left and right by turns) fails with "the car left the track" within 5 s.
 // The terrain, props, posts and arches are drawn only, so nothing may catch the car above the fail volumes.
-#include "campaign/level_data.h"
 #include "../campaign/level_run.h"
+#include "campaign/level_data.h"
 #include "platform/physics/rigid_body.h"
 #include "scenes/levels_track.h"
 
@@ -15,7 +15,8 @@ std::vector<levels::RoadSample> pieceMiddles(int number) {
     Game scratch;
     LevelsData data = loadLevels(levelsDataPath(), scratch.log());
     levels::LayoutInfo info;
-    levels::buildLevelTemplate(scratch, data.levels.at(static_cast<size_t>(number - 1)), number, nullptr, info);
+    levels::buildLevelTemplate(scratch, data.levels.at(static_cast<size_t>(number - 1)), number, nullptr,
+                               info);
     std::vector<levels::RoadSample> out;
     for (size_t i = 0; i < info.road.size(); ++i) {
         if (!info.road[i].runStart) continue;
@@ -50,8 +51,8 @@ TEST_P(OffTheTrack, ACarPushedOffAnyPieceFailsWithinFiveSeconds) {
         car.setPose(at.centre + Vec3{0, 1.0f, 0}, heading);
         run.game.frame(test::kFrame);
         car.get<RigidBody>()->setVelocity(heading * Vec3{side * 14, 0, 6});
-        const double took = run.stepUntil(
-            [&] { return run.gp().result().outcome != RunResult::Outcome::Playing; }, 5.0);
+        const double took =
+            run.stepUntil([&] { return run.gp().result().outcome != RunResult::Outcome::Playing; }, 5.0);
         EXPECT_LT(took, 5.0) << "level " << level << ", piece " << k << " at " << at.centre.x << ", "
                              << at.centre.z << ": the car did not fail";
         EXPECT_EQ(run.gp().result().reason, "the car left the track") << "level " << level << ", piece " << k;
