@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/app/app.h"
@@ -22,7 +22,7 @@ void PlaceholderSceneScript::describe(ClassInfo& c) {
 
 void PlaceholderSceneScript::Start() {
     if (!campaign) return;
-    const int level = std::clamp(game().store().getInt(keys::kCLevel), 1, keys::kLevelCount);
+    const int level = progress::currentLevel(game().store());
     if (Text* t = LevelTitle.get()) t->setText("Level " + std::to_string(level));
 }
 
@@ -106,14 +106,9 @@ static void buildStandIn(Game& g, bool campaign) {
     garage.onClick.push_back(bind(s, "Garage"));
 }
 
-void registerPlaceholderScenes() {
-    if (!SceneRegistry::find("City")) SceneRegistry::add("City", [](Game& g) { buildStandIn(g, false); });
-    if (!SceneRegistry::find("Levels")) SceneRegistry::add("Levels", [](Game& g) { buildStandIn(g, true); });
+void registerPlaceholderScenes(App& app) {
+    app.addSceneIfMissing("City", [](Game& g) { buildStandIn(g, false); });
+    app.addSceneIfMissing("Levels", [](Game& g) { buildStandIn(g, true); });
 }
-
-static const bool kRegistered = [] {
-    AppHooks::add([](Game&, const AppOptions&, std::string&) { registerPlaceholderScenes(); });
-    return true;
-}();
 
 }  // namespace gb

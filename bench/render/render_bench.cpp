@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "campaign/level_launch.h"
+#include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/app/window.h"
 #include "platform/app/window_offscreen.h"
@@ -35,6 +36,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "scenes/register_game.h"
 
 extern char** environ;
 
@@ -106,7 +108,6 @@ void buildCrowd(Game& g) {
         bt.sprite = i % 2 ? "nitro" : "reset";
     }
 }
-GB_SCENE("Bench.Crowd", buildCrowd);
 
 double peakMb() {
     rusage u{};
@@ -291,6 +292,10 @@ BENCHMARK(StartToFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's scenes as the program has them, and the crowd.
+    App app;
+    registerGame(app);
+    SceneRegistry::add("Bench.Crowd", buildCrowd);
     if (argc > 1 && std::strcmp(argv[1], "--first-frame-child") == 0) return firstFrameChild();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 
 #include "ads/ad_managers.h"
 #include "ads/ad_network_script.h"
+#include "ads/adverts.h"
 #include "ads/mediation_manager.h"
 #include "ads/reward_dispatch.h"
 #include "platform/ads/ad_network.h"
@@ -59,14 +60,7 @@ class LevelScreen : public Component {  // stands in for GamePlayScript
     }
     // The double-cash button: the ad network first, then the mediation; the flag only once a video shows.
     void DoubleCash() {
-        if (auto* a = AdNetworkScript::live(game()); a && a->checkRewardedVideo()) {
-            a->ShowRewardBasedVideo();
-        } else if (auto* m = MediationManager::live(game()); m && m->isRewardedVideoAvailable()) {
-            m->ShowRewardedVideo();
-        } else {
-            return;
-        }
-        raiseRewardFlag(game(), RewardRow::DoubleCash);
+        if (ads::showRewardedFromEither(game())) raiseRewardFlag(game(), RewardRow::DoubleCash);
     }
     void Awake() override {
         auto& s = game().shared<LevelShared>();
@@ -105,11 +99,16 @@ class FreeRoamScreen : public Component {  // stands in for GameController
     void RespawnCar() { serve(game(), "RespawnCar", game().shared<FreeRoamShared>().resetcarstatus); }
 };
 
+// The scenes "AdsTest.Garage", "AdsTest.Level", "AdsTest.Store", "AdsTest.EveryScreen" (the four screens)
+// and "AdsTest.ManagersOnly", each with the two ad managers.
+void addAdsTestScenes();
+
 // A game whose adverts are ready at once and end only when the test says (as under the runner).
 struct AdsGame {
     Game game;
     AdsRuntime& ads = adsRuntime(game);
     AdsGame() {
+        addAdsTestScenes();
         setScripted(game, true);
         adsCommand(game, {"network", "interstitial=ready", "rewarded=ready"});
         adsCommand(game, {"mediation", "interstitial=ready", "rewarded=ready"});
