@@ -227,6 +227,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
             int ww = 0, wh = 0;
             SDL_GL_GetDrawableSize(window, &ww, &wh);
             Letterbox box = Letterbox::fit(ww, wh);
+            game.setCanvasSize(box.canvasSize());
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT) game.quit();

@@ -46,7 +46,7 @@ void UiPointer::began(Game& game, int id, Vec2 p) {
     if (ads) {
         std::vector<AdBannerView> banners = ads->banners();
         for (int i = static_cast<int>(banners.size()) - 1; i >= 0; --i)
-            if (adBannerRect(banners[static_cast<size_t>(i)]).contains(p)) {
+            if (adBannerRect(banners[static_cast<size_t>(i)], game.canvasSize()).contains(p)) {
                 active_.push_back({id, {}, true, i});
                 return;
             }
@@ -93,11 +93,11 @@ void UiPointer::ended(Game& game, Active& a, Vec2 p, bool cancelled) {
         if (a.banner >= 0) {
             std::vector<AdBannerView> banners = ads->banners();
             if (a.banner < static_cast<int>(banners.size()) &&
-                adBannerRect(banners[static_cast<size_t>(a.banner)]).contains(p))
+                adBannerRect(banners[static_cast<size_t>(a.banner)], game.canvasSize()).contains(p))
                 ads->clickBanner(static_cast<size_t>(a.banner));
             return;
         }
-        std::string_view act = adTapAction(ads->fullScreen(), p);
+        std::string_view act = adTapAction(ads->fullScreen(), p, game.canvasSize());
         if (act == "close")
             ads->close();
         else if (act == "finish")

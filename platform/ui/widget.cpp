@@ -1,5 +1,6 @@
 #include "platform/ui/widget.h"
 
+#include "platform/engine/game.h"
 #include "platform/engine/object.h"
 
 namespace gb {
@@ -14,8 +15,9 @@ static Rect layoutIn(const RectLayout& l, Rect p) {
 }
 
 Rect canvasRectOf(const Object& o) {
-    if (o.get<Canvas>() && !o.get<Widget>()) return {0, 0, kCanvasWidth, kCanvasHeight};
-    Rect parent = o.parent() ? canvasRectOf(*o.parent()) : Rect{0, 0, kCanvasWidth, kCanvasHeight};
+    const Vec2 size = o.game().canvasSize();
+    if (o.get<Canvas>() && !o.get<Widget>()) return {0, 0, size.x, size.y};
+    Rect parent = o.parent() ? canvasRectOf(*o.parent()) : Rect{0, 0, size.x, size.y};
     if (const Widget* w = o.get<Widget>()) return layoutIn(w->rect, parent);
     return parent;
 }
