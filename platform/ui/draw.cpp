@@ -355,7 +355,9 @@ void UiDrawer::draw(Game& game, const Letterbox& box) {
     widgetsInDrawOrder(game, widgets_);
     openDropdown_ = nullptr;
     widgetsDrawn_ = 0;
+    const bool touch = game.input().touchLastUsed();
     for (Widget* w : widgets_) {
+        if (!touch && touchOnly(w->object())) continue;
         drawWidget(dl, game, *w, box);
         ++widgetsDrawn_;
     }

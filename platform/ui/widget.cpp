@@ -26,6 +26,12 @@ Rect Widget::canvasRect() const {
     return canvasRectOf(object());
 }
 
+bool touchOnly(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->get<TouchOnly>()) return true;
+    return false;
+}
+
 Canvas* canvasOf(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (Canvas* c = p->get<Canvas>()) return c;

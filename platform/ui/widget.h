@@ -42,6 +42,15 @@ class Canvas : public Component {
     int sortOrder = 0;
 };
 
+// Marks on-screen controls (pedals, steering, ...) that are drawn only while the player's last input was
+// a touch (Input::touchLastUsed), with everything below them. They stay active and keep taking taps either
+// way: only their drawing follows the input.
+class TouchOnly : public Component {
+    GB_COMPONENT(TouchOnly)
+};
+// True when `o` or an ancestor is marked TouchOnly.
+bool touchOnly(const Object& o);
+
 // Base of every drawn or touched UI element.
 class Widget : public Component {
 public:
