@@ -1,5 +1,6 @@
 // ads/ads_commands.cpp — the advertising parts of the scenario runner and of the program's options:
-//   ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail
+//   ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]
+//   ads cap=SECONDS                 the interstitial frequency cap of both SDKs (0: none)
 //   ad finish | ad close            the advert on screen: watched to its end / closed early
 //   query `ad`                      the full-screen advert on screen: none | interstitial | rewarded | splash
 //   query `banners`                 how many banners are on screen
@@ -41,8 +42,10 @@ std::optional<Value> bannersOnScreen(ScenarioRunner& r, const std::vector<std::s
     return Value::of(static_cast<int>(d ? d->banners().size() : 0));
 }
 
-const RunnerRegistration adsCommandRegistration(
-    "ads", "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail", runAds);
+const RunnerRegistration adsCommandRegistration("ads",
+                                                "ads network|mediation interstitial=ready|none|fail "
+                                                "rewarded=ready|none|fail [cap=SECONDS], or ads cap=SECONDS",
+                                                runAds);
 const RunnerRegistration adCommandRegistration(
     "ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
 

@@ -5,7 +5,7 @@
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -138,7 +138,7 @@ void GamePlayScript::StartGame() {
 }
 
 void GamePlayScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void GamePlayScript::NextClicked() {

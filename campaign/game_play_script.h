@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "frontend/scene_loader.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 
@@ -126,7 +126,7 @@ class GamePlayScript final : public Component {
     // --------------------------------------------------------------------
     void ResetCarLastPoint();        // revive button: a rewarded video (mediation only) whose reward respawns
     void Respawncar();               // the revive's reward: the car back at the last checkpoint, at rest
-    void ResetCar();                 // the reset button: upright where it stands, at rest
+    void ResetCar();                 // the reset button: upright where it stands, at rest, along the road
     void ABS();                      // switches anti-lock braking and recolours its image
     void ESP();                      // switches stability control and recolours its image
     void RepairCar();                // asks the vehicle package to repair the car

@@ -2,6 +2,8 @@
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_ads.h"
+#include "campaign/level_path.h"
+#include "campaign/levels_handler_script.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
 #include "core/vehicle_manager.h"
@@ -48,9 +50,17 @@ void GamePlayScript::ResetCar() {
     if (!car) return;
     car->setActive(false);
     vehicle_link::setVelocity(*car, {});
-    // The quaternion's components (each within −1 … 1) read as Euler degrees: upright, facing world +Z.
-    const Quat q = car->rotation();
-    car->setRotation(Quat::euler(q.x, q.y, q.z));
+    // Upright where it stands, facing along the road there (world +Z would put it across a curve). A scene
+    // without a level's way keeps the old rule: the quaternion's components (each within −1 … 1) read as
+    // Euler degrees, upright and facing world +Z.
+    LevelsHandlerScript* handler = game().findObjectOfType<LevelsHandlerScript>();
+    Object* layout = handler ? handler->layout() : nullptr;
+    if (LevelPath* path = layout ? layout->get<LevelPath>() : nullptr) {
+        car->setRotation(path->trackRotationAt(car->position()));
+    } else {
+        const Quat q = car->rotation();
+        car->setRotation(Quat::euler(q.x, q.y, q.z));
+    }
     car->setActive(true);
 }
 

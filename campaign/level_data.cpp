@@ -119,6 +119,12 @@ LevelsData loadLevels(const std::string& path, Log& log) {
     return parseLevels(ss.str(), log);
 }
 
+std::vector<std::string> checkLevels(const std::string& path) {
+    Log log;
+    (void)loadLevels(path, log);
+    return {log.lines().begin(), log.lines().end()};
+}
+
 LevelsData parseLevels(const std::string& text, Log& log) {
     LevelsData out;
     json root = json::parse(text, nullptr, false);
@@ -155,8 +161,13 @@ LevelsData parseLevels(const std::string& text, Log& log) {
             continue;
         }
         if (auto n = lj.find("name"); n != lj.end() && n->is_string()) def.name = n->get<std::string>();
-        float width = def.width;
-        if (number(lj, "width", width, lwhere, log) && width >= 2 && width <= 60) def.width = width;
+        if (auto w = lj.find("width"); w != lj.end()) {
+            if (w->is_number() && w->get<double>() >= 2 && w->get<double>() <= 60)
+                def.width = w->get<float>();
+            else
+                log.f("levels: %s: its \"width\" is not a number from 2 to 60 m; the level's road keeps %g m",
+                      lwhere.c_str(), double(def.width));
+        }
         if (auto ps = lj.find("pieces"); ps != lj.end() && ps->is_array()) {
             for (size_t k = 0; k < ps->size(); ++k) {
                 TrackPiece p;

@@ -77,6 +77,8 @@ std::string levelsDataPath();
 LevelsData loadLevels(const std::string& path, Log& log);
 // The same from JSON text (tests).
 LevelsData parseLevels(const std::string& json, Log& log);
+// The lines loadLevels would log for the file at `path` (the start-up check of the data files).
+std::vector<std::string> checkLevels(const std::string& path);
 
 // The road piece kinds (those that move the cursor along the track).
 bool isRoad(PieceKind k);

@@ -13,6 +13,7 @@ struct PathPoint {
     Vec3 position;      // layout frame, m (on the road surface)
     float speed = 0;    // target speed towards this point, m/s (0: as fast as the vehicle likes)
     bool jump = false;  // the robot jumps on reaching it
+    float heading = 0;  // degrees, layout frame: the road's direction on the way to this point (0 = +Z)
 };
 
 class LevelPath final : public Component {
@@ -29,6 +30,9 @@ class LevelPath final : public Component {
     // The same points in world space (the layout may have been copied anywhere).
     std::vector<PathPoint> worldRobotPath() const;
     std::vector<PathPoint> worldCarPath() const;
+    // Upright, facing along the car's road where it passes nearest to `world` (the spot's heading before
+    // the first point; the layout's own turn included).
+    Quat trackRotationAt(Vec3 world) const;
 };
 
 }  // namespace gb

@@ -1,7 +1,7 @@
 #include "campaign/replay_on_show.h"
 
-#include "platform/audio/audio_source.h"
-#include "platform/render/effects.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/effects.h"
 
 namespace gb {
 

@@ -7,19 +7,30 @@
 
 namespace gb {
 
-nlohmann::json loadDataJson(const std::string& file, Log& log) {
+nlohmann::json readDataJson(const std::string& file, std::vector<std::string>& problems) {
     const std::string path = dataPath(file);
     std::ifstream in(path);
     if (!in) {
-        log.f("data: cannot read %s; using built-in defaults", path.c_str());
+        problems.push_back("data: cannot read " + path + "; using built-in defaults");
         return nullptr;
     }
     nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
-        log.f("data: %s is not valid JSON; using built-in defaults", path.c_str());
+        problems.push_back("data: " + path + " is not valid JSON; using built-in defaults");
         return nullptr;
     }
     return j;
+}
+
+nlohmann::json loadDataJson(const std::string& file, Log& log) {
+    std::vector<std::string> problems;
+    nlohmann::json j = readDataJson(file, problems);
+    logProblems(log, problems);
+    return j;
+}
+
+void logProblems(Log& log, const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) log.line(p);
 }
 
 }  // namespace gb

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 #include "platform/vehicle/vehicle_effects.h"
 
 namespace gb {

@@ -12,7 +12,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/effects.h"
+#include "platform/scene/effects.h"
 
 namespace gb {
 

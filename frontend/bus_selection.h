@@ -70,6 +70,8 @@ class BusSelectionScript final : public Component {
     void BusStatus(int busNumber);  // the status table (owned / locked) of that vehicle
     void BuyButtonClicked();        // confirmation when the cash covers the price, else not-enough-cash
     void YesButtonClickedBuyDialog();
+    // Each closes its panel, then shows the lock and the buy button again; a player who stepped to an owned
+    // vehicle while the panel was open sees that vehicle's owned status instead (no lock on an owned car).
     void NoButtonClickedBuyDialog();
     void OkButtonNotEnoughCash();
     void HideLockedButtons();         // BuyButton and Locked off

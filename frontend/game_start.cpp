@@ -29,7 +29,7 @@ void GameStartScript::Start() {
 }
 
 void GameStartScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void GameStartScript::OnDisable() {

@@ -48,7 +48,7 @@ void LevelSelectionScript::Start() {
 }
 
 void LevelSelectionScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void LevelSelectionScript::OnDisable() {

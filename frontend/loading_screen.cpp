@@ -16,7 +16,7 @@ void LoadingScript::Start() {
 }
 
 void LoadingScript::Update() {
-    loader.updateBar(game().time().deltaTime);
+    loader.updateBar(*this);
 }
 
 void LoadingScript::StartGame() {

@@ -31,15 +31,16 @@ static float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-void SceneLoader::updateBar(float deltaTime) {
+void SceneLoader::updateBar(Component& owner) {
     if (!sceneLoadingOperation) return;
+    Game& game = owner.game();
+    float deltaTime = game.time().deltaTime;
     SceneLoad& load = *sceneLoadingOperation;
     Image* bar = loadingBar.get();
     if (!bar) {
         if (!warnedNoBar_) {
             warnedNoBar_ = true;
-            if (Game* g = Game::current())
-                g->log().f("loading \"%s\": no loading bar; the scene activates once loaded", target.c_str());
+            game.log().f("loading \"%s\": no loading bar; the scene activates once loaded", target.c_str());
         }
         load.allowSceneActivation = true;
         return;

@@ -47,8 +47,8 @@ public:
     // The two timed routines, owned (and ended) by `owner`.
     Routine LoadLevelGame(Component& owner, float waitTime);
     Routine LoadLevelAsync(Component& owner);
-    // The per-frame bar update (call from the owner's Update with the frame's game time).
-    void updateBar(float deltaTime);
+    // The per-frame bar update (call from the owner's Update; it moves with the frame's game time).
+    void updateBar(Component& owner);
 
 private:
     bool warnedNoBar_ = false;

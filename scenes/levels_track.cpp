@@ -7,7 +7,7 @@
 #include "campaign/autopilot_speeds.h"
 #include "campaign/level_path.h"
 #include "campaign/sliding_obstacle.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "scenes/levels_colliders.h"
 
 namespace gb::levels {
@@ -134,8 +134,9 @@ struct Builder {
         if (carRun) autopilot::slowDownBefore(path.carPath, speed);
         if (robotRun) autopilot::slowDownBefore(path.robotPath, speed);
     }
-    void pathPoint(float speed) {
-        PathPoint pt{p + right() * lane, speed};
+    // A point of the way at the cursor, reached heading `heading` (degrees; the road's direction there).
+    void pathPoint(float speed, float heading) {
+        PathPoint pt{p + right() * lane, speed, false, heading};
         if (carRun) path.carPath.push_back(pt);
         if (robotRun) path.robotPath.push_back(pt);
     }
@@ -149,7 +150,7 @@ struct Builder {
             p = start + fwd() * (length * t);
             p.y = start.y;
             lane = fromLane + (toLane - fromLane) * t;
-            pathPoint(speed);
+            pathPoint(speed, yaw);
         }
         info.length += length;
     }
@@ -180,7 +181,7 @@ struct Builder {
             p.y = y;
             yaw += step;
             lane = fromLane + (toLane - fromLane) * (static_cast<float>(i + 1) / n);
-            pathPoint(speed);
+            pathPoint(speed, mid);
         }
         info.length += chord * n;
     }

@@ -5,7 +5,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
 #include "frontend/store.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "scenes/front_data.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"

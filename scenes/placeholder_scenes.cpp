@@ -6,7 +6,7 @@
 #include "core/vehicle_manager.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/app/app.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "scenes/scene_common.h"
 #include "scenes/style.h"

@@ -1,10 +1,10 @@
 #include "scenes/sandbox.h"
 
-#include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
-#include "platform/render/camera.h"
-#include "platform/render/effects.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/effects.h"
+#include "platform/scene/mesh.h"
 #include "platform/ui/builder.h"
 
 namespace gb {

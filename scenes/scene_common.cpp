@@ -1,8 +1,8 @@
 #include "scenes/scene_common.h"
 
 #include "ads/ad_managers.h"
-#include "platform/render/camera.h"
-#include "platform/render/effects.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/effects.h"
 
 namespace gb {
 

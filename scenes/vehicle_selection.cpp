@@ -5,7 +5,7 @@
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"

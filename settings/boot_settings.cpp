@@ -1,5 +1,6 @@
 #include "settings/boot_settings.h"
 
+#include "platform/store/progress_store.h"
 #include "settings/stored_settings.h"
 
 namespace gb {

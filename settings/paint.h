@@ -5,6 +5,7 @@
 // "WheelColor" N); an absent or out-of-range index leaves the model in its own colours.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -20,8 +21,11 @@ struct PaintPalette {
     std::vector<Color> wheels;
 };
 
-// data/paint.json, or a small built-in palette when it cannot be read.
+// data/paint.json, or a small built-in palette when it cannot be read. A wrong root, a list that is not
+// one, or an entry that is not "#rrggbb" is one log line naming the file and key.
 PaintPalette loadPaintPalette(Log& log);
+// What loadPaintPalette would log, as lines (the start-up check of the data files).
+std::vector<std::string> checkPaintData();
 // Colours every body piece (or every rim and spoke) under `model`.
 void paintBody(Object& model, Color color);
 void paintWheels(Object& model, Color color);

@@ -4,8 +4,8 @@
 
 #include "core/progress_keys.h"
 #include "platform/app/app.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {

@@ -17,6 +17,11 @@ void NetworkAd::post(F raise) {
     });
 }
 
+bool NetworkAd::isLoaded() const {
+    if (state_ != AdLoadState::Loaded) return false;
+    return format_ != AdFormat::Interstitial || !sdk_.rt_.interstitialCapped();
+}
+
 void NetworkAd::startLoad(const AdRequest& request, const std::string& adUnit) {
     if (destroyed_) return;
     if (load_.active()) {
@@ -132,6 +137,11 @@ void InterstitialAd::loadAd(const AdRequest& request) {
 }
 
 void InterstitialAd::show() {
+    if (!destroyed_ && state() == AdLoadState::Loaded && sdk_.runtime().interstitialCapped()) {
+        sdk_.runtime().game().log().line(
+            "ad network: the interstitial is held back by the frequency cap; show ignored");
+        return;
+    }
     if (destroyed_ || !isLoaded()) {
         sdk_.runtime().game().log().line("ad network: the interstitial is not loaded; show ignored");
         return;

@@ -12,7 +12,9 @@
 // Events arrive between frames on the main thread, each with its sender and its data. Loads report after
 // the kind's latency and fill by its fill rate (AdSettings); a load before `initialize`, or without an ad
 // unit, fails with the matching failure. An interstitial or video is used once: after `show` it is no
-// longer loaded. A rewarded video reports `onAdRewarded` only when it has played to its end.
+// longer loaded. A loaded interstitial reports not loaded while the frequency cap holds it back
+// (AdSettings::interstitialCap), and loaded again once the cap has passed. A rewarded video reports
+// `onAdRewarded` only when it has played to its end.
 //
 // Objects are shared: the SDK keeps only weak references, so an object the game drops is gone (a shown
 // advert is kept by the screen until it closes). The SDK never logs an identifier.
@@ -67,7 +69,8 @@ public:
 
     AdFormat format() const { return format_; }
     AdLoadState state() const { return state_; }
-    bool isLoaded() const { return state_ == AdLoadState::Loaded; }
+    // Loaded and free to show: an interstitial held back by the frequency cap reports false.
+    bool isLoaded() const;
     const AdRequest& request() const { return request_; }  // of the last load
     int loadsAsked() const { return loads_; }
 

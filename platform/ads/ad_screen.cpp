@@ -1,5 +1,7 @@
 #include "platform/ads/ad_screen.h"
 
+#include <limits>
+
 #include "platform/engine/game.h"
 
 namespace gb {
@@ -23,6 +25,11 @@ bool AdScreen::present(AdPresentation ad) {
     return true;
 }
 
+double AdScreen::sinceModalClosed() const {
+    if (modalClosedAt_ < 0) return std::numeric_limits<double>::infinity();
+    return game_.time().time - modalClosedAt_;
+}
+
 void AdScreen::addBannerSource(std::function<void(std::vector<AdBannerEntry>&)> source) {
     bannerSources_.push_back(std::move(source));
 }
@@ -32,7 +39,10 @@ void AdScreen::end(Slot& s, bool watched) {
     AdPresentation ad = std::move(s.ad);
     bool wasModal = &s == &modal_;
     s = Slot{};
-    if (wasModal) game_.setModal(false);
+    if (wasModal) {
+        game_.setModal(false);
+        modalClosedAt_ = game_.time().time;
+    }
     if (ad.ended) ad.ended(watched);
 }
 

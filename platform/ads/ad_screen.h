@@ -43,6 +43,8 @@ public:
     // Puts an advert up; false (nothing changes) when a modal advert is already up. A Splash is not modal.
     bool present(AdPresentation ad);
     bool modalShowing() const { return modal_.up; }
+    // Game seconds since the last modal advert left the screen; infinity before the first one.
+    double sinceModalClosed() const;
     bool splashShowing() const { return splash_.up; }
     void setEndMode(AdEndMode m) { mode_ = m; }
     AdEndMode endMode() const { return mode_; }
@@ -73,6 +75,7 @@ private:
     Game& game_;
     Slot modal_, splash_;
     AdEndMode mode_ = AdEndMode::Auto;
+    double modalClosedAt_ = -1;  // game time of the last modal close; < 0: none yet
     std::vector<std::function<void(std::vector<AdBannerEntry>&)>> bannerSources_;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -20,7 +22,8 @@ using nlohmann::json;
 // by its key path only (identifiers are never printed).
 class Reader {
 public:
-    Reader(Log& log, std::string file) : log_(log), file_(std::move(file)) {}
+    Reader(std::vector<std::string>& problems, std::string file)
+        : problems_(problems), file_(std::move(file)) {}
 
     void text(const json& obj, const std::string& path, const char* key, std::string& out) {
         if (const json* v = find(obj, key)) {
@@ -33,10 +36,15 @@ public:
     void number(const json& obj, const std::string& path, const char* key, double& out, double lo,
                 double hi) {
         if (const json* v = find(obj, key)) {
-            if (v->is_number() && std::isfinite(v->get<double>()))
-                out = std::clamp(v->get<double>(), lo, hi);
-            else
+            if (!v->is_number() || !std::isfinite(v->get<double>())) {
                 wrong(path, key, "a number");
+                return;
+            }
+            double read = v->get<double>();
+            out = std::clamp(read, lo, hi);
+            if (out != read)
+                say("%s: %s%s%s is %g, outside %g … %g; %g is used", file_.c_str(), path.c_str(),
+                    path.empty() ? "" : ".", key, read, lo, hi, out);
         }
     }
     void integer(const json& obj, const std::string& path, const char* key, int& out) {
@@ -64,10 +72,22 @@ private:
         return it == obj.end() ? nullptr : &*it;
     }
     void wrong(const std::string& path, const char* key, const char* what) {
-        log_.f("%s: %s%s%s is not %s; the default is kept", file_.c_str(), path.c_str(),
-               path.empty() ? "" : ".", key, what);
+        say("%s: %s%s%s is not %s; the default is kept", file_.c_str(), path.c_str(), path.empty() ? "" : ".",
+            key, what);
     }
-    Log& log_;
+
+public:
+    void say(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
+        char buf[512];
+        va_list ap;
+        va_start(ap, fmt);
+        std::vsnprintf(buf, sizeof buf, fmt, ap);
+        va_end(ap);
+        problems_.emplace_back(buf);
+    }
+
+private:
+    std::vector<std::string>& problems_;
     std::string file_;
 };
 
@@ -76,8 +96,8 @@ void readKind(Reader& r, const json& parent, const std::string& path, const char
     if (!o) return;
     std::string p = path + "." + key;
     r.number(*o, p, "fill", k.fill, 0, 1);
-    r.number(*o, p, "latency", k.latency, 0, 3600);
-    r.number(*o, p, "length", k.length, 0.1, 3600);
+    r.number(*o, p, "latency", k.latency, 0, kAdMaxSeconds);
+    r.number(*o, p, "length", k.length, 0.1, kAdMaxSeconds);
 }
 
 void readFailures(Reader& r, const json& parent, const std::string& path, AdFailures& f) {
@@ -101,21 +121,41 @@ void readFailures(Reader& r, const json& parent, const std::string& path, AdFail
 }  // namespace
 
 AdSettings AdSettings::load(const std::string& path, Log& log) {
+    std::vector<std::string> problems;
+    AdSettings s = read(path, problems);
+    for (const std::string& p : problems) log.line(p);
+    return s;
+}
+
+std::vector<std::string> checkAdSettings(const std::string& path) {
+    std::vector<std::string> problems;
+    (void)AdSettings::read(path, problems);
+    return problems;
+}
+
+AdSettings AdSettings::read(const std::string& path, std::vector<std::string>& problems) {
     AdSettings s;
     std::string file = path.substr(path.find_last_of('/') + 1);
+    Reader r(problems, file);
     std::ifstream in(path);
     if (!in) {
-        log.f("%s: cannot be read; adverts use built-in settings and have no identifiers", file.c_str());
+        r.say("%s: cannot be read; adverts use built-in settings and have no identifiers", file.c_str());
         return s;
     }
     json root = json::parse(in, nullptr, false, true);
-    if (root.is_discarded() || !root.is_object()) {
-        log.f("%s: not a valid settings file; adverts use built-in settings and have no identifiers",
-              file.c_str());
+    if (root.is_discarded()) {
+        r.say("%s: not valid JSON; adverts use built-in settings and have no identifiers", file.c_str());
         return s;
     }
-    Reader r(log, file);
+    if (!root.is_object()) {
+        r.say(
+            "%s: the file holds %s, not an object of settings; adverts use built-in settings and have no "
+            "identifiers",
+            file.c_str(), root.type_name());
+        return s;
+    }
     r.text(root, "", "advertiser", s.advertiser);
+    r.number(root, "", "interstitialCap", s.interstitialCap, 0, kAdMaxSeconds);
     if (const json* n = r.object(root, "", "network")) {
         auto& o = s.network;
         r.text(*n, "network", "appId", o.appId);
@@ -141,7 +181,7 @@ AdSettings AdSettings::load(const std::string& path, Log& log) {
         readKind(r, *m, "mediation", "rewarded", o.rewarded);
         readKind(r, *m, "mediation", "demandOnly", o.demandOnly);
         readKind(r, *m, "mediation", "banner", o.banner);
-        r.number(*m, "mediation", "rewardedRetry", o.rewardedRetry, 0, 3600);
+        r.number(*m, "mediation", "rewardedRetry", o.rewardedRetry, 0, kAdMaxSeconds);
         if (const json* w = r.object(*m, "mediation", "reward")) {
             r.text(*w, "mediation.reward", "placement", o.placement);
             r.text(*w, "mediation.reward", "name", o.rewardName);
@@ -152,7 +192,7 @@ AdSettings AdSettings::load(const std::string& path, Log& log) {
     if (const json* sp = r.object(root, "", "splash")) {
         r.text(*sp, "splash", "appId", s.splash.appId);
         r.number(*sp, "splash", "fill", s.splash.fill, 0, 1);
-        r.number(*sp, "splash", "length", s.splash.length, 0.1, 3600);
+        r.number(*sp, "splash", "length", s.splash.length, 0.1, kAdMaxSeconds);
     }
     return s;
 }
@@ -187,13 +227,20 @@ bool applyTo(AdKindSettings& k, std::string_view name, double v) {
         if (v < 0 || v > 1) return false;
         k.fill = v;
     } else if (name == "latency") {
-        if (v < 0) return false;
+        if (v < 0 || v > kAdMaxSeconds) return false;
         k.latency = v;
     } else if (name == "length") {
-        if (v <= 0) return false;
+        if (v <= 0 || v > kAdMaxSeconds) return false;
         k.length = v;
     }
     return true;
+}
+
+const char* rangeOf(std::string_view name) {
+    if (name == "fill") return "fill is 0 … 1";
+    if (name == "latency") return "latency is 0 … 3600 s";
+    if (name == "length") return "length is above 0 and at most 3600 s";
+    return "cap is 0 … 3600 s";
 }
 
 }  // namespace
@@ -219,8 +266,17 @@ bool applyAdOverrides(AdSettings& s, std::string_view overrides, Log& log) {
             continue;
         }
         std::string_view name = key.back();
+        if (name == "cap") {
+            if (key.size() != 1)
+                skip("cap is one setting for both SDKs: write cap=SECONDS");
+            else if (v < 0 || v > kAdMaxSeconds)
+                skip("the value is out of range: cap is 0 … 3600 s");
+            else
+                s.interstitialCap = v;
+            continue;
+        }
         if (name != "fill" && name != "latency" && name != "length") {
-            skip("the name is not fill, latency or length");
+            skip("the name is not fill, latency, length or cap");
             continue;
         }
         if (key.size() > 3) {
@@ -262,7 +318,7 @@ bool applyAdOverrides(AdSettings& s, std::string_view overrides, Log& log) {
             continue;
         }
         if (!inRange) {
-            skip("the value is out of range (fill 0 … 1, latency ≥ 0, length > 0)");
+            skip((std::string("the value is out of range: ") + rangeOf(name)).c_str());
             continue;
         }
         for (AdKindSettings* k : hits) applyTo(*k, name, v);

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gb {
 
@@ -88,11 +89,16 @@ struct AdSettings {
     MediationSettings mediation;
     SplashSettings splash;
     std::string advertiser = "Test advert";  // the line a test advert's card shows
+    // The SDKs' frequency cap: the least game seconds from the close of a full-screen advert (an
+    // interstitial or a rewarded video, of either SDK; the splash does not count) to the next interstitial.
+    // An interstitial asked for sooner is reported not ready. 0: no cap. Rewarded videos are never capped.
+    double interstitialCap = 30;
 
     // Reads the settings file. A missing or malformed file, or a value of the wrong type, leaves the
-    // defaults in place and writes one log line naming the file or the key (never a value).
+    // defaults in place and writes one log line naming the file or the key (never an identifier); a
+    // number out of its range is brought to the nearest end of it, and the line says from what to what.
     //
-    //   { "advertiser": "…",
+    //   { "advertiser": "…", "interstitialCap": seconds,
     //     "network":   { "appId", "interstitialUnit", "rewardedUnit", "bannerUnit", "testDevice",
     //                    "banner" | "interstitial" | "rewarded": { "fill", "latency", "length" },
     //                    "reward": { "amount", "type" },
@@ -102,12 +108,22 @@ struct AdSettings {
     //                    "rewardedRetry", "reward": { "placement", "name", "amount" }, "failures": { … } },
     //     "splash":    { "appId", "fill", "length" } }
     static AdSettings load(const std::string& path, Log& log);
+    // The same, with the lines in `problems` instead of a log (empty: the file is used as it stands).
+    static AdSettings read(const std::string& path, std::vector<std::string>& problems);
 };
+
+// The problems load() would log for the settings file at `path` (the start-up check of the data files).
+std::vector<std::string> checkAdSettings(const std::string& path);
+
+// Bounds of what a settings file or --ads may set, in seconds.
+inline constexpr double kAdMaxSeconds = 3600;  // latencies, lengths, the frequency cap, retry delays
 
 // Applies "key=value,key=value" (the app's --ads option). A key is `name`, `sdk.name` or `sdk.kind.name`,
 // with sdk network | mediation | splash, kind banner | interstitial | rewarded | demandOnly, and name
-// fill (0 … 1) | latency (s, ≥ 0) | length (s, > 0); a bare name applies to every kind. Entries that do not
-// parse are skipped with one log line each; returns false when any was skipped.
+// fill (0 … 1) | latency (s, 0 … 3600) | length (s, above 0, at most 3600); a bare name applies to every
+// kind. `cap` (s, 0 … 3600, bare only) sets the interstitial frequency cap. Entries that do not parse or
+// lie out of range are skipped with one log line each naming the entry and the bound; returns false when
+// any was skipped.
 bool applyAdOverrides(AdSettings& settings, std::string_view overrides, Log& log);
 
 }  // namespace gb

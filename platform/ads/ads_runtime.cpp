@@ -1,5 +1,8 @@
 #include "platform/ads/ads_runtime.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "platform/ads/ad_network.h"
 #include "platform/ads/mediation_sdk.h"
 #include "platform/ads/splash_sdk.h"
@@ -65,21 +68,38 @@ bool applyAdOverrides(Game& game, std::string_view overrides) {
 }
 
 std::string adsCommand(Game& game, const std::vector<std::string>& args) {
-    const char* usage = "usage: ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail";
-    if (args.size() < 2 || (args[0] != "network" && args[0] != "mediation")) return usage;
-    bool network = args[0] == "network";
+    const char* usage =
+        "usage: ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail, or ads "
+        "cap=SECONDS";
+    size_t first = 0;
+    bool network = false, sdkNamed = false;
+    if (!args.empty() && (args[0] == "network" || args[0] == "mediation")) {
+        network = args[0] == "network";
+        sdkNamed = true;
+        first = 1;
+    }
     struct Change {
         bool rewarded;
         AdSupply supply;
     };
     std::vector<Change> changes;
-    for (size_t i = 1; i < args.size(); ++i) {
+    std::optional<double> cap;
+    for (size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
         size_t eq = a.find('=');
         std::string kind = a.substr(0, eq);
         std::string value = eq == std::string::npos ? "" : a.substr(eq + 1);
+        if (kind == "cap") {
+            char* end = nullptr;
+            double v = value.empty() ? -1 : std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || !(v >= 0 && v <= kAdMaxSeconds))
+                return "ads: \"" + a + "\": cap is a number of seconds, 0 … 3600 (0: no cap)";
+            cap = v;
+            continue;
+        }
+        if (!sdkNamed) return usage;
         if (kind != "interstitial" && kind != "rewarded")
-            return "ads: \"" + a + "\": the kind is interstitial or rewarded";
+            return "ads: \"" + a + "\": the kind is interstitial, rewarded or cap";
         AdSupply s;
         if (value == "ready")
             s = AdSupply::Ready;
@@ -91,7 +111,9 @@ std::string adsCommand(Game& game, const std::vector<std::string>& args) {
             return "ads: \"" + a + "\": the value is ready, none or fail";
         changes.push_back({kind == "rewarded", s});
     }
+    if (changes.empty() && !cap) return usage;
     AdsRuntime& rt = adsRuntime(game);
+    if (cap) rt.settings().interstitialCap = *cap;
     for (const Change& c : changes) {
         if (network)
             rt.network().setSupply(c.rewarded ? AdFormat::RewardedVideo : AdFormat::Interstitial, c.supply);

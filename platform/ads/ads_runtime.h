@@ -43,6 +43,9 @@ public:
 
     // The SDKs' clock: real seconds since the game began (adverts and loads run while the game stands).
     double now() const { return game_.time().unscaledTime; }
+    // The frequency cap holds interstitials back: a full-screen advert closed less than
+    // `settings().interstitialCap` game seconds ago.
+    bool interstitialCapped() const { return screen_.sinceModalClosed() + 1e-6 < settings_.interstitialCap; }
     // Queues an SDK event for delivery between frames.
     void post(std::function<void()> event) { queue_.push_back(std::move(event)); }
     size_t pendingEvents() const { return queue_.size(); }
@@ -70,8 +73,9 @@ void setScripted(Game& game, bool scripted);
 // The app's --ads option ("fill=1,latency=0.5"); see applyAdOverrides(AdSettings&, …). False when an
 // entry was skipped (each is logged).
 bool applyAdOverrides(Game& game, std::string_view overrides);
-// The runner's `ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail` (the words
-// after "ads"). Returns an error text, or empty when applied.
+// The runner's `ads [network|mediation] [interstitial=ready|none|fail] [rewarded=ready|none|fail]
+// [cap=SECONDS]` (the words after "ads"; an SDK and a supply, or a cap, or both). `cap` sets the
+// interstitial frequency cap of both SDKs (0: none). Returns an error text, or empty when applied.
 std::string adsCommand(Game& game, const std::vector<std::string>& args);
 // The runner's `ad finish` / `ad close` (the word after "ad"). Returns an error text, or empty.
 std::string adCommand(Game& game, const std::vector<std::string>& args);

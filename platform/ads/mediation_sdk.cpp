@@ -94,7 +94,7 @@ void MediationSdk::loadInterstitial() {
 }
 
 bool MediationSdk::isInterstitialReady() const {
-    return interstitial_.state == State::Ready;
+    return interstitial_.state == State::Ready && !rt_.interstitialCapped();
 }
 
 void MediationSdk::showInterstitial() {
@@ -131,7 +131,7 @@ void MediationSdk::loadISDemandOnlyInterstitial(const std::string& id) {
 
 bool MediationSdk::isISDemandOnlyInterstitialReady(const std::string& id) const {
     auto it = demandOnly_.find(id);
-    return it != demandOnly_.end() && it->second.state == State::Ready;
+    return it != demandOnly_.end() && it->second.state == State::Ready && !rt_.interstitialCapped();
 }
 
 void MediationSdk::showISDemandOnlyInterstitial(const std::string& id) {

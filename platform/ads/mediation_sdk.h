@@ -14,6 +14,8 @@
 // A rewarded video played to its end reports ended, then rewarded (with client-side callbacks on; without
 // them the reward would go to a server and no rewarded event comes), then closed; closed early it reports
 // only closed. A show with nothing ready, or with an advert already on screen, reports a show failure.
+// Interstitials (demand-only ones too) held back by the frequency cap (AdSettings::interstitialCap) are
+// reported not ready until it has passed; rewarded videos are never capped.
 // Identifiers (application key, user identifier, instance identifiers) are never logged.
 #pragma once
 

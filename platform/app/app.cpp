@@ -9,8 +9,8 @@
 #include "platform/app/window.h"
 #include "platform/engine/game.h"
 #include "platform/engine/scene.h"
-#include "platform/input/key_buttons.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/key_buttons.h"
 
 namespace gb {
 
@@ -62,6 +62,7 @@ int runApp(int argc, char** argv) {
     cfg.headless = opt.headless;
     cfg.savePath = opt.savePath.empty() ? ProgressStore::defaultPath() : opt.savePath;
     Game game(cfg);
+    game.store();  // the save file opens with the game, before anything reads it
     bool scripted = !opt.script.empty();
     if (!scripted) game.log().setEcho([](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); });
 

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/engine/contacts.h"
 #include "platform/engine/game.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -550,15 +551,15 @@ void ScenarioRunner::runLine(std::string_view raw, int number) {
             return;
         }
         if (cmd == "enter") {
-            game_.sendTriggerEnter(*a, *b);
-            game_.sendTriggerEnter(*b, *a);
+            Contacts::sendTriggerEnter(game_, *a, *b);
+            Contacts::sendTriggerEnter(game_, *b, *a);
         } else if (cmd == "exit") {
-            game_.sendTriggerExit(*a, *b);
-            game_.sendTriggerExit(*b, *a);
+            Contacts::sendTriggerExit(game_, *a, *b);
+            Contacts::sendTriggerExit(game_, *b, *a);
         } else {
             Vec3 n = (a->position() - b->position()).normalized();
-            game_.sendCollisionEnter(*a, *b, b->position(), n, 0);
-            game_.sendCollisionEnter(*b, *a, b->position(), -n, 0);
+            Contacts::sendCollisionEnter(game_, *a, *b, b->position(), n, 0);
+            Contacts::sendCollisionEnter(game_, *b, *a, b->position(), -n, 0);
         }
     } else if (cmd == "teleport") {
         if (!need(2, "teleport OBJECT TARGET")) return;

@@ -17,15 +17,16 @@
 #include <thread>
 
 #include "platform/ads/ads_runtime.h"
+#include "platform/app/internal/window_screenshot.h"
 #include "platform/app/options.h"
 #include "platform/app/window_input.h"
 #include "platform/app/window_pointer.h"
-#include "platform/app/window_screenshot.h"
 #include "platform/audio/mixer.h"
 #include "platform/engine/game.h"
-#include "platform/input/key_buttons.h"
+#include "platform/imgui/draw.h"
+#include "platform/render/gl.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/draw.h"
+#include "platform/ui/key_buttons.h"
 
 extern char** environ;
 

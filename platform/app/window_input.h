@@ -11,8 +11,8 @@
 
 #include <SDL2/SDL_events.h>
 
-#include "platform/input/input.h"
-#include "platform/ui/draw_letterbox.h"
+#include "platform/engine/input.h"
+#include "platform/imgui/draw_letterbox.h"
 
 namespace gb {
 

@@ -2,11 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/app/internal/window_screenshot.h"
 #include "platform/app/window.h"
-#include "platform/app/window_screenshot.h"
 #include "platform/engine/game.h"
+#include "platform/imgui/draw.h"
+#include "platform/render/gl.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/draw.h"
 
 namespace gb {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
-#include "platform/ui/draw_letterbox.h"
+#include "platform/imgui/draw_letterbox.h"
 
 namespace gb {
 

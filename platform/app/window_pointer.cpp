@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/ads/ad_display.h"
+#include "platform/imgui/draw_ads.h"
+#include "platform/imgui/draw_layout.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/draw_ads.h"
-#include "platform/ui/draw_layout.h"
 #include "platform/ui/hit_test.h"
 
 namespace gb {

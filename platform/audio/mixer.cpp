@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/audio/audio_source.h"
-#include "platform/audio/synth.h"
-#include "platform/render/camera.h"
+#include "platform/audio/internal/synth.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/camera.h"
 
 namespace gb {
 

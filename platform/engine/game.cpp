@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/store/progress_store.h"
-
 namespace gb {
 
 namespace {
@@ -30,7 +28,6 @@ Game* Game::current() {
 
 Game::Game(GameConfig config) : config_(std::move(config)), random_(config_.seed) {
     gCurrent = this;
-    store_ = ProgressStore::open(config_.savePath, log_);
     objects_.emplace_back();  // slot 0 stays empty: handles are null at zero
     comps_.emplace_back();
     update_.reserve(1024);
@@ -45,12 +42,13 @@ Game::~Game() {
     unloadScene();
     compact();
     routines_.clear();
-    if (store_) store_->commit();
+    if (persistent_) persistent_->commit();
     for (auto it = sharedOrder_.rbegin(); it != sharedOrder_.rend(); ++it) {
         SharedBox& b = shared_[*it];
         b.del(b.p);
     }
     shared_.clear();
+    persistent_.reset();  // the save file outlives every service (its close commits once more)
     if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -458,7 +456,7 @@ void Game::endOfFrame() {
         switchScene(name);
     }
     compact();
-    store_->commit();
+    if (persistent_) persistent_->commit();
 }
 
 // --- scenes ---------------------------------------------------------------------------------------------
@@ -473,7 +471,7 @@ bool Game::loadScene(std::string_view name) {
     } else {
         switchScene(std::string(name));
         compact();
-        store_->commit();
+        if (persistent_) persistent_->commit();
     }
     return true;
 }
@@ -560,12 +558,20 @@ void Game::setQualityLevel(int level) {
 
 void Game::quit() {
     quit_ = true;
-    store_->commit();
+    if (persistent_) persistent_->commit();
 }
 
 void Game::openUrl(const std::string& url) {
+    for (char c : url) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) {
+            log_.line("openUrl: refused a link holding a blank or a control character: \"" + url + "\"");
+            return;
+        }
+    }
+    // Exactly the kinds of link the game's settings hold: web pages over https, and store pages.
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
-    if (!(starts("https://") || starts("http://") || starts("market://"))) {
+    if (!(starts("https://") || starts("market://"))) {
         log_.f("openUrl: refused a link of an unknown kind");
         return;
     }
@@ -583,7 +589,7 @@ void Game::setApplicationPaused(bool paused) {
         Component* c = all_[i];
         if (!c->destroyed_ && c->awoken_ && c->object_->activeInHierarchy()) c->OnApplicationPause(paused);
     }
-    store_->commit();
+    if (persistent_) persistent_->commit();
 }
 
 void Game::setModal(bool on) {

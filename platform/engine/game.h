@@ -4,7 +4,7 @@
 //   input (applied at the start of the frame) → systems' beforeFrame (ad SDK events arrive here) →
 //   pending Starts → fixed steps (0.02 s of game time each: fixed updates, then each system's fixedStep —
 //   the physics step and its contact calls) → updates → due routines and delayed calls → tweens →
-//   late updates → end of frame (progress-store commit, async loads, a pending scene switch).
+//   late updates → end of frame (the save file's commit, async loads, a pending scene switch).
 // While a full-screen advert is modal the whole game step is skipped: no game time passes.
 //
 // Structural changes made while the tree is walked are made safe: new components wait for the next frame's
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
@@ -28,11 +29,20 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
-#include "platform/input/input.h"
 
 namespace gb {
 
 class ProgressStore;
+class GameSave;
+
+// What the game keeps across runs (the store module's save file). The engine knows it only through this:
+// it commits it at the end of every frame, after a scene switch made outside a frame, on pause, on quit and
+// when the game is torn down.
+class Persistent {
+public:
+    virtual ~Persistent() = default;
+    virtual void commit() = 0;
+};
 
 // A platform layer that takes part in the frame (physics, the ad SDKs, audio, ...).
 class System {
@@ -114,7 +124,14 @@ public:
     // --- services ------------------------------------------------------------------------------------
     Log& log() { return log_; }
     Random& random() { return random_; }
-    ProgressStore& store() { return *store_; }
+    // The save file, opened from config().savePath on first use and closed after every service. It comes
+    // from the store module (include "platform/store/progress_store.h" to use it); the engine holds it as
+    // a Persistent and only commits it.
+    template <class Save = GameSave>
+    ProgressStore& store() {
+        if (!persistent_) persistent_ = std::make_unique<Save>(*this);
+        return static_cast<Save&>(*persistent_).store();
+    }
     Input& input() { return input_; }
     const GameConfig& config() const { return config_; }
 
@@ -143,7 +160,8 @@ public:
     void setQualityLevel(int level);
     void quit();
     bool quitRequested() const { return quit_; }
-    // Opens a URL: http(s) and market links only, through the backend's opener; headless it is only logged.
+    // Opens a URL: https and market links only, through the backend's opener; headless it is only logged.
+    // A link holding a blank or a control character is refused with one line.
     void openUrl(const std::string& url);
     void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
     // The pause notification, to every component (the window going to the background, an advert).
@@ -153,7 +171,13 @@ public:
     void setModal(bool modal);
     bool modal() const { return modal_ > 0; }
 
-    // --- for the engine's own parts ------------------------------------------------------------------
+private:
+    // Objects, components and handles reach these; nothing outside the engine does.
+    friend class Object;
+    friend class Component;
+    friend struct Contacts;
+    friend Object* detail::resolveObject(uint32_t index, uint32_t gen);
+    friend Component* detail::resolveComponent(uint32_t index, uint32_t gen);
     Object* objectAt(uint32_t index, uint32_t gen) const;
     Component* componentAt(uint32_t index, uint32_t gen) const;
     void activateComponent(Component& c);    // becomes active and enabled
@@ -161,15 +185,14 @@ public:
     void objectActivityChanged(Object& o, bool nowActive);
     void componentAttached(Component& c, uint8_t phases);
     void queueStart(Component& c);
-    // Delivers a contact to every component of `self` (skipping destroyed ones). The physics layer and the
-    // scenario runner call these.
+    // Contacts go to every component of `self` (skipping destroyed ones); others deliver them through
+    // Contacts (contacts.h).
     void sendTriggerEnter(Object& self, Object& other);
     void sendTriggerExit(Object& self, Object& other);
     void sendCollisionEnter(Object& self, Object& other, Vec3 point = {}, Vec3 normal = {},
                             float impulse = 0);
     bool building() const { return building_ > 0; }
 
-private:
     struct Slot {
         std::unique_ptr<Object> obj;
         uint32_t gen = 1;
@@ -212,12 +235,11 @@ private:
     void sendContact(Object& self, Object& other, int kind, Vec3 point, Vec3 normal, float impulse);
     void* sharedSlot(std::type_index t) const;
     void setSharedSlot(std::type_index t, void* p, void (*del)(void*));
-    friend class Object;
 
     GameConfig config_;
     Log log_;
     Random random_;
-    std::unique_ptr<ProgressStore> store_;
+    std::unique_ptr<Persistent> persistent_;
     Input input_;
     Time time_;
     RoutineScheduler routines_{*this};

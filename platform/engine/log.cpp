@@ -4,13 +4,50 @@
 
 namespace gb {
 
+namespace {
+
+bool isControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+}
+
+}  // namespace
+
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (!isControl(c)) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+            out += buf;
+        }
+    }
+    return out;
+}
+
 void Log::line(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     if (lines_.size() >= kCapacity) {
         lines_.pop_front();
         ++first_;
     }
-    lines_.emplace_back(text);
+    // One call is one line: a quoted text holding a newline or a terminal escape cannot forge another.
+    bool plain = true;
+    for (char c : text) plain = plain && !isControl(c);
+    if (plain)
+        lines_.emplace_back(text);
+    else
+        lines_.push_back(escapeControls(text));
+    text = lines_.back();
     if (!sink_) return;
     if (repeats_ > 0 || !lastEcho_.empty()) {
         if (text == lastEcho_) {

@@ -15,11 +15,15 @@
 
 namespace gb {
 
+// `text` with its control characters written as \n, \r, \t or \xNN (what Log::line stores).
+std::string escapeControls(std::string_view text);
+
 class Log {
 public:
     static constexpr size_t kCapacity = 8192;  // lines kept; the oldest go first
 
-    // Appends one line (a trailing newline is dropped).
+    // Appends one line (a trailing newline is dropped). Control characters inside it are written as
+    // escapes (\n, \r, \t, \xNN), so whatever a line quotes, it stays one line of plain text.
     void line(std::string_view text);
     // printf-style convenience: log.f("level %d", n).
     void f(const char* fmt, ...) __attribute__((format(printf, 2, 3)));

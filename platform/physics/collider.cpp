@@ -7,7 +7,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
-#include "platform/physics/bullet_convert.h"
+#include "platform/physics/internal/bullet_convert.h"
 #include "platform/physics/rigid_body.h"
 
 namespace gb {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/physics/bullet_convert.h"
+#include "platform/engine/contacts.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/bullet_convert.h"
 #include "platform/physics/rigid_body.h"
 
 namespace gb {
@@ -362,14 +363,14 @@ void PhysicsWorld::reportContacts() {
             Object& other = aSide ? *b->object : *a->object;
             switch (ev.kind) {
                 case Impl::EventKind::Enter:
-                    game_.sendTriggerEnter(self, other);
+                    Contacts::sendTriggerEnter(game_, self, other);
                     break;
                 case Impl::EventKind::Exit:
-                    game_.sendTriggerExit(self, other);
+                    Contacts::sendTriggerExit(game_, self, other);
                     break;
                 case Impl::EventKind::Collision:
-                    game_.sendCollisionEnter(self, other, ev.point, aSide ? ev.normal : -ev.normal,
-                                             ev.impulse);
+                    Contacts::sendCollisionEnter(game_, self, other, ev.point, aSide ? ev.normal : -ev.normal,
+                                                 ev.impulse);
                     break;
             }
         };

@@ -136,7 +136,10 @@ public:
     void endFrame(Game& game) override;
     void sceneUnloaded(Game& game) override;
 
-    // --- for RigidBody and Collider -----------------------------------------------------------------------
+private:
+    // RigidBody and Collider enter and leave the world through these; nothing else reaches them.
+    friend class RigidBody;
+    friend class Collider;
     // A body or collider that became active enters the world at the next step or query, so that what a
     // builder sets right after adding it (sizes, trigger flag, mass, pose) is what enters.
     void queue(Component& c);
@@ -148,7 +151,6 @@ public:
     // Out and back in without losing its id or its contacts (shape or kinematic switch).
     void reinsertEntry(physics_detail::Entry& e);
 
-private:
     struct Impl;
     void pushPoses();
     void pullPoses();

@@ -2,8 +2,8 @@
 
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
-#include "platform/physics/bullet_convert.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/bullet_convert.h"
 
 namespace gb {
 
@@ -43,8 +43,12 @@ void RigidBody::OnEnable() {
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, fallback_.get());
         rb_ = makeBullet<btRigidBody>(info);
     }
-    rb_->setLinearVelocity(btVector3(0, 0, 0));  // a body that comes back starts at rest
-    rb_->setAngularVelocity(btVector3(0, 0, 0));
+    // A body that comes back starts at rest, unless game code wrote its velocity while it was away.
+    const bool still = kinematic_;
+    rb_->setLinearVelocity(pending_.linearSet && !still ? toBt(pending_.linear) : btVector3(0, 0, 0));
+    rb_->setAngularVelocity(pending_.angularSet && !still && !freezeRotation_ ? toBt(pending_.angular)
+                                                                              : btVector3(0, 0, 0));
+    pending_ = {};
     rb_->clearForces();
     PhysicsWorld::of(game()).queue(*this);
 }
@@ -210,10 +214,20 @@ void RigidBody::settle() {
 }
 
 Vec3 RigidBody::velocity() const {
+    if (!isActiveAndEnabled()) return pending_.linearSet ? pending_.linear : Vec3{};
     return rb_ ? fromBt(rb_->getLinearVelocity()) : Vec3{};
 }
 
 void RigidBody::setVelocity(Vec3 v) {
+    if (!isActiveAndEnabled()) {  // kept for the activation
+        pending_.linearSet = true;
+        pending_.linear = v;
+        if (v == Vec3{}) {
+            pending_.angularSet = true;
+            pending_.angular = {};
+        }
+        return;
+    }
     settle();
     if (!rb_ || kinematic_) return;
     rb_->setLinearVelocity(toBt(v));
@@ -221,10 +235,16 @@ void RigidBody::setVelocity(Vec3 v) {
 }
 
 Vec3 RigidBody::angularVelocity() const {
+    if (!isActiveAndEnabled()) return pending_.angularSet ? pending_.angular : Vec3{};
     return rb_ ? fromBt(rb_->getAngularVelocity()) : Vec3{};
 }
 
 void RigidBody::setAngularVelocity(Vec3 w) {
+    if (!isActiveAndEnabled()) {  // kept for the activation
+        pending_.angularSet = true;
+        pending_.angular = w;
+        return;
+    }
     settle();
     if (!rb_ || kinematic_) return;
     rb_->setAngularVelocity(freezeRotation_ ? btVector3(0, 0, 0) : toBt(w));

@@ -54,6 +54,8 @@ public:
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool on);
 
+    // Velocities written while the object is inactive are kept and taken when it becomes active (with
+    // nothing written it comes back at rest); so are the kinematic flag and the object's pose.
     Vec3 velocity() const;  // m/s, world
     // Setting exactly zero also stops the spin (a respawn or a reset leaves the body at rest).
     void setVelocity(Vec3 v);
@@ -99,6 +101,11 @@ private:
 
     bool kinematic_ = false;
     bool freezeRotation_ = false;
+    // Velocities written while inactive, taken by the next OnEnable.
+    struct Pending {
+        bool linearSet = false, angularSet = false;
+        Vec3 linear, angular;
+    } pending_;
     physics_detail::BulletPtr<btCompoundShape> compound_;
     physics_detail::BulletPtr<btSphereShape> fallback_;  // the shape of a body without colliders
     physics_detail::BulletPtr<btRigidBody> rb_;

@@ -8,12 +8,13 @@
 #include "platform/engine/game.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/camera.h"
-#include "platform/render/effects.h"
-#include "platform/render/environment.h"
-#include "platform/render/mesh.h"
-#include "platform/render/primitives.h"
-#include "platform/render/shaders.h"
+#include "platform/render/internal/primitives.h"
+#include "platform/render/internal/renderer_gl.h"
+#include "platform/render/internal/shaders.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/effects.h"
+#include "platform/scene/environment.h"
+#include "platform/scene/mesh.h"
 
 namespace gb {
 
@@ -91,9 +92,7 @@ Color mixed(Color a, Color b, float t) {
 
 }  // namespace
 
-Renderer::Renderer() = default;
-
-Renderer::~Renderer() {
+RendererGl::~RendererGl() {
     if (!ready_) return;
     for (MeshGl& m : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
@@ -115,7 +114,7 @@ Renderer::~Renderer() {
         if (m.program) glDeleteProgram(m.program);
 }
 
-bool Renderer::init(Game& game) {
+bool RendererGl::init(Game& game) {
     Log& log = game.log();
     log_ = &log;
     shadowProgram_ = buildProgram(log, "shadow", shaders::kShadowVertex, shaders::kShadowFragment);
@@ -164,7 +163,7 @@ bool Renderer::init(Game& game) {
     return true;
 }
 
-uint32_t Renderer::makeMesh(const MeshData& d, float ratio) {
+uint32_t RendererGl::makeMesh(const MeshData& d, float ratio) {
     MeshGl m;
     m.capsuleRatio = ratio;
     m.count = static_cast<GLsizei>(d.indices.size());
@@ -194,7 +193,7 @@ uint32_t Renderer::makeMesh(const MeshData& d, float ratio) {
     return static_cast<uint32_t>(meshes_.size() - 1);
 }
 
-uint32_t Renderer::meshFor(int shape, Vec3 size) {
+uint32_t RendererGl::meshFor(int shape, Vec3 size) {
     auto s = static_cast<Primitive>(shape);
     if (s != Primitive::Capsule) return static_cast<uint32_t>(shape);
     float r = capsuleRatio(size);
@@ -205,7 +204,7 @@ uint32_t Renderer::meshFor(int shape, Vec3 size) {
 
 // --- gathering ----------------------------------------------------------------------------------------
 
-void Renderer::visit(Object& o, const Mat4& parent) {
+void RendererGl::visit(Object& o, const Mat4& parent) {
     if (!o.activeSelf()) return;
     Mat4 world = parent * Mat4::trs(o.localPosition(), o.localRotation(), o.localScale());
     // A moving body is drawn between its last two physics steps (smooth at any frame rate); what hangs
@@ -255,7 +254,7 @@ void Renderer::visit(Object& o, const Mat4& parent) {
     for (Object* ch : o.children()) visit(*ch, world);
 }
 
-void Renderer::gather(Game& game) {
+void RendererGl::gather(Game& game) {
     items_.clear();
     cameras_.clear();
     lights_.clear();
@@ -266,7 +265,7 @@ void Renderer::gather(Game& game) {
         if (!r->destroyed()) visit(*r, identity);
 }
 
-void Renderer::sortItems() {
+void RendererGl::sortItems() {
     order_.resize(items_.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
@@ -283,7 +282,7 @@ void Renderer::sortItems() {
     });
 }
 
-int Renderer::buildBatches(const Mat4& vp, bool castersOnly) {
+int RendererGl::buildBatches(const Mat4& vp, bool castersOnly) {
     // The view volume's six planes (Gribb and Hartmann): a sphere wholly outside one of them is not drawn.
     float planes[6][4];
     for (int i = 0; i < 6; ++i) {
@@ -326,7 +325,7 @@ int Renderer::buildBatches(const Mat4& vp, bool castersOnly) {
 
 // --- targets ------------------------------------------------------------------------------------------
 
-void Renderer::ensureTargets(int w, int h, int shadowSize) {
+void RendererGl::ensureTargets(int w, int h, int shadowSize) {
     if (w != sceneW_ || h != sceneH_) {
         if (!sceneFbo_) {
             glGenFramebuffers(1, &sceneFbo_);
@@ -372,7 +371,7 @@ void Renderer::ensureTargets(int w, int h, int shadowSize) {
 
 // --- drawing ------------------------------------------------------------------------------------------
 
-void Renderer::bindInstances(const MeshGl& m, uint32_t first) {
+void RendererGl::bindInstances(const MeshGl& m, uint32_t first) {
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (GLuint i = 0; i < 4; ++i)
@@ -380,7 +379,7 @@ void Renderer::bindInstances(const MeshGl& m, uint32_t first) {
                               reinterpret_cast<void*>(static_cast<uintptr_t>(first) * 64 + i * 16));
 }
 
-Renderer::MeshProgram* Renderer::useMeshProgram(int kind) {
+RendererGl::MeshProgram* RendererGl::useMeshProgram(int kind) {
     kind = std::clamp(programKind(kind), 0, 7) + (cam_.lights > 0 ? 8 : 0);
     MeshProgram& m = mesh_[kind];
     if (!m.program && !m.failed) {
@@ -421,7 +420,7 @@ Renderer::MeshProgram* Renderer::useMeshProgram(int kind) {
     return &m;
 }
 
-void Renderer::setMaterial(const MeshProgram& p, const Material& m) {
+void RendererGl::setMaterial(const MeshProgram& p, const Material& m) {
     const GLint* l = p.loc;
     glUniform4f(l[kColor], m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(l[kColor2], m.color2.r, m.color2.g, m.color2.b, m.color2.a);
@@ -436,7 +435,7 @@ void Renderer::setMaterial(const MeshProgram& p, const Material& m) {
     if (l[kPattern] >= 0) glUniform1i(l[kPattern], static_cast<int>(m.texture));
 }
 
-void Renderer::drawBatches(bool transparent, bool shadowPass) {
+void RendererGl::drawBatches(bool transparent, bool shadowPass) {
     int kind = -1;
     MeshProgram* prog = nullptr;
     for (const Batch& b : batches_) {
@@ -459,7 +458,7 @@ void Renderer::drawBatches(bool transparent, bool shadowPass) {
     }
 }
 
-Mat4 Renderer::shadowMatrix(const CameraView& main, Vec3 sunDir, float distance, int size) const {
+Mat4 RendererGl::shadowMatrix(const CameraView& main, Vec3 sunDir, float distance, int size) const {
     Vec3 fwd = main.rotation * Vec3::forward();
     Vec3 centre = main.position + fwd * (distance * 0.45f);
     float radius = distance * 0.6f;
@@ -477,7 +476,7 @@ Mat4 Renderer::shadowMatrix(const CameraView& main, Vec3 sunDir, float distance,
     return Mat4::orthographic(radius, radius, 0.f, depth) * view;
 }
 
-void Renderer::drawShadowMap(const Mat4& lightViewProj) {
+void RendererGl::drawShadowMap(const Mat4& lightViewProj) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
     glDisable(GL_SCISSOR_TEST);
@@ -494,8 +493,8 @@ void Renderer::drawShadowMap(const Mat4& lightViewProj) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::drawCamera(Game& game, const CameraView& cv, int w, int h, const Mat4& lightViewProj,
-                          bool shadows) {
+void RendererGl::drawCamera(Game& game, const CameraView& cv, int w, int h, const Mat4& lightViewProj,
+                            bool shadows) {
     const Camera& cam = *cv.camera;
     const RenderEnvironment& env = game.service<RenderEnvironment>();
     int vx = static_cast<int>(std::lround(std::clamp(cam.viewport.x, 0.f, 1.f) * w));
@@ -624,7 +623,7 @@ void Renderer::drawCamera(Game& game, const CameraView& cv, int w, int h, const 
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::render(Game& game, int w, int h) {
+void RendererGl::render(Game& game, int w, int h) {
     if (!ready_ || w <= 0 || h <= 0) return;
     game_ = &game;
     stats_ = {};
@@ -685,7 +684,7 @@ void Renderer::render(Game& game, int w, int h) {
     for (const CameraView& c : cameras_) drawCamera(game, c, w, h, lightVp, shadows);
 }
 
-void Renderer::present(GLuint target, int windowW, int windowH, int x, int y, int w, int h) {
+void RendererGl::present(GLuint target, int windowW, int windowH, int x, int y, int w, int h) {
     if (!ready_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glDisable(GL_SCISSOR_TEST);
@@ -706,6 +705,31 @@ void Renderer::present(GLuint target, int windowW, int windowH, int x, int y, in
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+// --- the public face -------------------------------------------------------------------------------------
+
+Renderer::Renderer() : gl_(std::make_unique<RendererGl>()) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::init(Game& game) {
+    return gl_->init(game);
+}
+
+void Renderer::render(Game& game, int width, int height) {
+    gl_->render(game, width, height);
+}
+
+void Renderer::present(unsigned target, int windowW, int windowH, int x, int y, int w, int h) {
+    gl_->present(target, windowW, windowH, x, y, w, h);
+}
+
+const RenderStats& Renderer::stats() const {
+    return gl_->stats();
+}
+
+const ParticleField& Renderer::particles() const {
+    return gl_->particles();
 }
 
 }  // namespace gb

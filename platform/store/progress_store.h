@@ -26,6 +26,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/engine/game.h"
 #include "platform/engine/log.h"
 
 struct sqlite3;
@@ -91,6 +92,19 @@ private:
     int failCode_ = 0;  // SQLite error code of the failure last logged; 0 while commits succeed
     std::string failReason_;
     int failedCommits_ = 0;  // failed commits since the last success
+};
+
+// The running game's save file: opened from the game's savePath when first asked for (`game.store()`),
+// committed by the engine through Persistent, closed with the game.
+class GameSave : public Persistent {
+public:
+    explicit GameSave(Game& game) : store_(ProgressStore::open(game.config().savePath, game.log())) {}
+
+    ProgressStore& store() { return *store_; }
+    void commit() override { store_->commit(); }
+
+private:
+    std::unique_ptr<ProgressStore> store_;
 };
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/vehicle/drive_input.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -18,6 +19,8 @@ void VehicleAutopilot::describe(ClassInfo& c) {
     c.field("laps", &VehicleAutopilot::laps);
     c.field("finished", &VehicleAutopilot::finished);
     c.field("driving", &VehicleAutopilot::driving);
+    c.field("style", &VehicleAutopilot::style);
+    c.reading<VehicleAutopilot>("sliding", [](const VehicleAutopilot& a) { return Value::of(a.sliding()); });
 }
 
 Drivable* VehicleAutopilot::drivable() const {
@@ -35,6 +38,8 @@ void VehicleAutopilot::setPathFrom(const Object& parent, float targetSpeed, bool
 }
 
 void VehicleAutopilot::StartDriving() {
+    sliding_ = false;
+    kick_ = 0;
     current = 0;
     reached = 0;
     laps = 0;
@@ -111,7 +116,58 @@ void VehicleAutopilot::FixedUpdate() {
     if (now < -1 && isCar) {  // rolling backwards: drive forwards out of it
         in.brake = 0;
         in.throttle = 1;
+        return;
     }
+    if (style == Drifting && isCar)
+        drift(*static_cast<VehicleController*>(d), in, to, angle, game().time().fixedDeltaTime);
+}
+
+namespace {
+// Signed degrees from `a` to `b` about +Y (+ when b lies to the right of a), both flat.
+float signedAngle(Vec3 a, Vec3 b) {
+    const float cross = a.z * b.x - a.x * b.z;
+    return std::atan2(cross, a.x * b.x + a.z * b.z) * kRad2Deg;
+}
+}  // namespace
+
+void VehicleAutopilot::drift(VehicleController& car, DriveInput& in, Vec3 toPoint, float angleToPoint,
+                             float dt) {
+    RigidBody* body = car.body();
+    if (!body) return;
+    Vec3 vel = body->velocity();
+    vel.y = 0;
+    const float kmh = vel.length() * 3.6f;
+    Vec3 fwd = car.object().forward();
+    fwd.y = 0;
+    const float slide = kmh > 8 ? signedAngle(fwd, vel) : 0.f;  // heading → path of travel
+    const float pathToPoint = kmh > 8 ? signedAngle(vel, toPoint) : angleToPoint;
+
+    if (!sliding_ && std::fabs(angleToPoint) > driftEntryAngle && kmh > 15) {
+        sliding_ = true;
+        kick_ = kmh >= driftHandbrakeSpeed ? handbrakeKick : 0.f;
+    }
+    if (!sliding_) return;
+    if (kick_ > 0) {  // handbrake entry: steer into the turn and pull
+        kick_ -= dt;
+        in.handbrake = 1;
+        in.throttle = 0.3f;
+        in.brake = 0;
+        in.steer = angleToPoint > 0 ? 1.f : -1.f;
+        return;
+    }
+    if (std::fabs(slide) < 8) {  // power entry, or the slide is yet to build: full power and full lock
+        in.throttle = 1;
+        in.brake = 0;
+        in.steer = std::clamp(angleToPoint / std::max(1.f, car.maxSteerDegrees()), -1.f, 1.f);
+        if (std::fabs(angleToPoint) < driftEntryAngle * 0.5f) sliding_ = false;  // done: it points there
+        return;
+    }
+    // The held slide: the wheels along the path of travel (counter-steer), turned on towards the point.
+    const float steerDeg = slide + 0.6f * pathToPoint;
+    in.steer = std::clamp(steerDeg / std::max(1.f, car.maxSteerDegrees()), -1.f, 1.f);
+    in.throttle = std::fabs(slide) > 40 ? driftThrottle * 0.5f : driftThrottle;
+    in.brake = 0;
+    if (std::fabs(pathToPoint) < 10 && std::fabs(slide) < 12) sliding_ = false;
 }
 
 }  // namespace gb

@@ -5,6 +5,11 @@
 // slower point), and moves on once within `reachRadius`. With `loop` it laps; otherwise it stops at the end
 // (a car brakes to a halt and holds the handbrake) and `finished` turns true. Used by the demo, by tests and
 // to prove that levels and courses can be completed.
+//
+// The drifting style (cars only) slides through the turns: into a turn sharper than `driftEntryAngle` it
+// kicks the rear out with a short pull of the handbrake (fast enough) or with full power and full lock
+// (slower), then holds the slide on the throttle while counter-steering along its path of travel and
+// towards the way point, until the car points where it goes again.
 #pragma once
 
 #include <vector>
@@ -16,6 +21,8 @@ namespace gb {
 
 class Drivable;
 class Object;
+class VehicleController;
+struct DriveInput;
 
 struct Waypoint {
     Vec3 position;           // world
@@ -31,6 +38,12 @@ public:
     bool driving = true;     // false: hands off (the input record is left alone)
     float reachRadius = 5;   // m
     float brakingDecel = 6;  // m/s² it plans to brake with ahead of a slower point
+    enum Style : int { Grip = 0, Drifting = 1 };
+    int style = Grip;
+    float driftEntryAngle = 25;      // degrees off the way point that start a slide
+    float driftHandbrakeSpeed = 35;  // km/h from which a slide starts on the handbrake (else on power)
+    float handbrakeKick = 0.35f;     // s of handbrake that start a slide
+    float driftThrottle = 0.75f;     // throttle that holds a slide
 
     // State.
     int current = 0;  // index of the way point it heads for
@@ -45,8 +58,13 @@ public:
     void StopDriving();   // hands off
     void FixedUpdate() override;
 
+    bool sliding() const { return sliding_; }
+
 private:
     Drivable* drivable() const;
+    void drift(VehicleController& car, DriveInput& in, Vec3 toPoint, float angleToPoint, float dt);
+    bool sliding_ = false;
+    float kick_ = 0;  // s of handbrake still to pull
 };
 
 }  // namespace gb

@@ -3,7 +3,7 @@
 #include "platform/engine/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/vehicle/robot_character.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_effects.h"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,73 @@ float num(const json& j, const char* key, float fallback) {
     return v.get<float>();
 }
 
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// A vehicle's physical values, each with its finite valid range. A value outside it (or not a number) is
+// ignored: the key keeps its default and one note names the vehicle and the key; the vehicle stays.
+struct Physical {
+    const std::string& vehicle;
+    std::vector<std::string>& notes;
+
+    void note(const std::string& key, const std::string& what, const std::string& kept) {
+        notes.push_back("vehicle \"" + vehicle + "\": " + key + " " + what + "; the default " + kept +
+                        " is kept");
+    }
+    // `out` holds the default on entry.
+    void number(const json& j, const std::string& section, const char* key, float& out, double lo,
+                double hi) {
+        if (!j.contains(key)) return;
+        const json& v = j.at(key);
+        const std::string name = section + "." + key;
+        if (!v.is_number()) {
+            note(name, "is not a number", shortNumber(out));
+            return;
+        }
+        const double x = v.get<double>();
+        if (!(x >= lo && x <= hi)) {
+            note(name, shortNumber(x) + " is outside " + shortNumber(lo) + " … " + shortNumber(hi),
+                 shortNumber(out));
+            return;
+        }
+        out = static_cast<float>(x);
+    }
+    void whole(const json& j, const std::string& section, const char* key, int& out, int lo, int hi) {
+        if (!j.contains(key)) return;
+        const json& v = j.at(key);
+        const std::string name = section + "." + key;
+        if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
+            note(name, "is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi),
+                 std::to_string(out));
+            return;
+        }
+        out = v.get<int>();
+    }
+    void vector(const json& j, const std::string& section, const char* key, Vec3& out, double lo, double hi) {
+        if (!j.contains(key)) return;
+        const json& v = j.at(key);
+        const std::string name = section + "." + key;
+        const std::string kept =
+            "[" + shortNumber(out.x) + ", " + shortNumber(out.y) + ", " + shortNumber(out.z) + "]";
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+            note(name, "is not three numbers", kept);
+            return;
+        }
+        for (const json& e : v)
+            if (!(e.get<double>() >= lo && e.get<double>() <= hi)) {
+                note(name,
+                     "holds " + shortNumber(e.get<double>()) + ", outside " + shortNumber(lo) + " … " +
+                         shortNumber(hi),
+                     kept);
+                return;
+            }
+        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+};
+
 bool flag(const json& j, const char* key, bool fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j.at(key);
@@ -36,7 +104,10 @@ Vec3 vec3(const json& j, const char* key, Vec3 fallback) {
     const json& v = j.at(key);
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
         throw ParseError{std::string("\"") + key + "\" is not three numbers"};
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    const Vec3 out{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (!std::isfinite(out.x) || !std::isfinite(out.y) || !std::isfinite(out.z))
+        throw ParseError{std::string("\"") + key + "\" holds a number too large"};
+    return out;
 }
 
 // An optional sub-object of an entry ("handling", "wheels", ...); empty when absent.
@@ -62,17 +133,19 @@ Color color(const json& j, const char* key, Color fallback) {
     throw ParseError{std::string("\"") + key + "\" is not a colour (\"#rrggbb\" or [r, g, b(, a)])"};
 }
 
-AxleDefinition axle(const json& j, const char* key, AxleDefinition a) {
+AxleDefinition axle(const json& j, const char* key, AxleDefinition a, Physical& phys) {
     if (!j.contains(key)) return a;
     const json& x = j.at(key);
-    if (!x.is_object()) throw ParseError{std::string("\"") + key + "\" is not an object"};
-    a.suspensionDistance = num(x, "suspensionDistance", a.suspensionDistance);
-    a.spring = num(x, "spring", a.spring);
-    a.damper = num(x, "damper", a.damper);
-    a.targetPosition = num(x, "targetPosition", a.targetPosition);
-    a.camber = num(x, "camber", a.camber);
-    if (!(a.suspensionDistance > 0) || !(a.spring > 0) || a.damper < 0)
-        throw ParseError{std::string("\"") + key + "\" needs a positive travel and spring"};
+    if (!x.is_object()) {
+        phys.note(std::string("handling.") + key, "is not an object", "axle");
+        return a;
+    }
+    const std::string at = std::string("handling.") + key;
+    phys.number(x, at, "suspensionDistance", a.suspensionDistance, 0.01, 2);
+    phys.number(x, at, "spring", a.spring, 100, 1e7);
+    phys.number(x, at, "damper", a.damper, 0, 1e6);
+    phys.number(x, at, "targetPosition", a.targetPosition, 0, 0.9);
+    phys.number(x, at, "camber", a.camber, -30, 30);
     return a;
 }
 
@@ -103,7 +176,7 @@ ModelPrimitive primitive(const json& j) {
     return p;
 }
 
-VehicleDefinition vehicle(const json& j) {
+VehicleDefinition vehicle(const json& j, std::vector<std::string>& notes) {
     if (!j.is_object()) throw ParseError{"an entry is not an object"};
     VehicleDefinition d;
     if (!j.contains("id") || !j["id"].is_string() || j["id"].get<std::string>().empty())
@@ -112,6 +185,7 @@ VehicleDefinition vehicle(const json& j) {
     for (char c : d.id)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'))
             throw ParseError{"\"id\" may hold letters, digits, '_' and '-' only"};
+    Physical phys{d.id, notes};
     d.name = j.value("name", d.id);
     if (j.contains("price")) {
         if (!j["price"].is_number_integer() || j["price"].get<long long>() < 0 ||
@@ -124,48 +198,67 @@ VehicleDefinition vehicle(const json& j) {
     d.paintAccent = color(paint, "accent", d.paintAccent);
     d.paintWheels = color(paint, "wheels", d.paintWheels);
     const json h = section(j, "handling");
-    d.mass = num(h, "mass", d.mass);
-    d.centerOfMass = vec3(h, "centerOfMass", d.centerOfMass);
-    d.colliderCenter = vec3(h, "colliderCenter", d.colliderCenter);
-    d.colliderSize = vec3(h, "colliderSize", d.colliderSize);
-    d.maxSpeed = num(h, "maxSpeed", d.maxSpeed);
-    d.maxEngineTorque = num(h, "maxEngineTorque", d.maxEngineTorque);
-    d.brakeTorque = num(h, "brakeTorque", d.brakeTorque);
-    d.handbrakeTorque = num(h, "handbrakeTorque", d.handbrakeTorque);
-    d.driveType = int(num(h, "driveType", float(d.driveType)));
-    d.minEngineRPM = num(h, "minEngineRPM", d.minEngineRPM);
-    d.maxEngineRPM = num(h, "maxEngineRPM", d.maxEngineRPM);
+    const std::string H = "handling";
+    phys.number(h, H, "mass", d.mass, 50, 100'000);
+    phys.vector(h, H, "centerOfMass", d.centerOfMass, -5, 5);
+    phys.vector(h, H, "colliderCenter", d.colliderCenter, -10, 10);
+    phys.vector(h, H, "colliderSize", d.colliderSize, 0.1, 30);
+    phys.number(h, H, "maxSpeed", d.maxSpeed, 1, 1000);
+    phys.number(h, H, "maxEngineTorque", d.maxEngineTorque, 1, 100'000);
+    phys.number(h, H, "brakeTorque", d.brakeTorque, 0, 100'000);
+    phys.number(h, H, "handbrakeTorque", d.handbrakeTorque, 0, 100'000);
+    phys.whole(h, H, "driveType", d.driveType, 0, 2);
+    {
+        VehicleDefinition base;
+        phys.number(h, H, "minEngineRPM", d.minEngineRPM, 100, 30'000);
+        phys.number(h, H, "maxEngineRPM", d.maxEngineRPM, 500, 30'000);
+        if (!(d.maxEngineRPM > d.minEngineRPM)) {
+            phys.note("handling.maxEngineRPM", "does not lie above handling.minEngineRPM",
+                      shortNumber(base.maxEngineRPM) + " (and " + shortNumber(base.minEngineRPM) + ")");
+            d.minEngineRPM = base.minEngineRPM;
+            d.maxEngineRPM = base.maxEngineRPM;
+        }
+    }
     if (h.contains("torqueCurve")) {
         const json& tc = h["torqueCurve"];
-        if (!tc.is_array() || tc.empty()) throw ParseError{"\"torqueCurve\" is not a list of [rpm, share]"};
-        d.torqueCurve.clear();
-        for (const json& p : tc) {
-            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                throw ParseError{"\"torqueCurve\" is not a list of [rpm, share]"};
-            d.torqueCurve.push_back({p[0].get<float>(), p[1].get<float>()});
+        std::vector<TorquePoint> curve;
+        bool ok = tc.is_array() && !tc.empty();
+        for (size_t i = 0; ok && i < tc.size(); ++i) {
+            const json& p = tc[i];
+            ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number() &&
+                 p[0].get<double>() >= 0 && p[0].get<double>() <= 30'000 && p[1].get<double>() >= 0 &&
+                 p[1].get<double>() <= 2;
+            if (ok) curve.push_back({p[0].get<float>(), p[1].get<float>()});
         }
+        if (ok)
+            d.torqueCurve = std::move(curve);
+        else
+            phys.note("handling.torqueCurve", "is not a list of [rpm 0 … 30000, share 0 … 2]", "curve");
     }
     if (h.contains("gears")) {
         const json& g = h["gears"];
-        if (!g.is_array() || g.empty()) throw ParseError{"\"gears\" is not a list of ratios"};
-        d.gearRatios.clear();
-        for (const json& r : g) {
-            if (!r.is_number() || !(r.get<float>() > 0))
-                throw ParseError{"\"gears\" holds a ratio that is not positive"};
-            d.gearRatios.push_back(r.get<float>());
+        std::vector<float> ratios;
+        bool ok = g.is_array() && !g.empty();
+        for (size_t i = 0; ok && i < g.size(); ++i) {
+            ok = g[i].is_number() && g[i].get<double>() >= 0.05 && g[i].get<double>() <= 20;
+            if (ok) ratios.push_back(g[i].get<float>());
         }
+        if (ok)
+            d.gearRatios = std::move(ratios);
+        else
+            phys.note("handling.gears", "is not a list of ratios from 0.05 to 20", "gearbox");
     }
-    d.reverseRatio = num(h, "reverseGear", d.reverseRatio);
-    d.finalDrive = num(h, "finalDrive", d.finalDrive);
-    d.gearShiftingThreshold = num(h, "gearShiftingThreshold", d.gearShiftingThreshold);
-    d.clutchThreshold = num(h, "clutchThreshold", d.clutchThreshold);
-    d.steerAngle = num(h, "steerAngle", d.steerAngle);
-    d.highSpeedSteerAngle = num(h, "highSpeedSteerAngle", d.highSpeedSteerAngle);
+    phys.number(h, H, "reverseGear", d.reverseRatio, 0.05, 20);
+    phys.number(h, H, "finalDrive", d.finalDrive, 0.05, 20);
+    phys.number(h, H, "gearShiftingThreshold", d.gearShiftingThreshold, 0.5, 0.95);
+    phys.number(h, H, "clutchThreshold", d.clutchThreshold, 0.1, 0.9);
+    phys.number(h, H, "steerAngle", d.steerAngle, 0, 80);
+    phys.number(h, H, "highSpeedSteerAngle", d.highSpeedSteerAngle, 0, 80);
     d.ABS = flag(h, "ABS", d.ABS);
     d.ESP = flag(h, "ESP", d.ESP);
     d.TCS = flag(h, "TCS", d.TCS);
     d.steeringHelper = flag(h, "steeringHelper", d.steeringHelper);
-    d.steeringHelperStrength = num(h, "steeringHelperStrength", d.steeringHelperStrength);
+    phys.number(h, H, "steeringHelperStrength", d.steeringHelperStrength, 0, 1);
     d.counterSteering = flag(h, "counterSteering", d.counterSteering);
     d.steeringSensitivity = flag(h, "steeringSensitivity", d.steeringSensitivity);
     d.turbo = flag(h, "turbo", d.turbo);
@@ -175,30 +268,28 @@ VehicleDefinition vehicle(const json& j) {
     d.useExhaustFlame = flag(h, "useExhaustFlame", d.useExhaustFlame);
     d.smokeColor = color(h, "smokeColor", d.smokeColor);
     d.headlightColor = color(h, "headlightColor", d.headlightColor);
-    d.front = axle(h, "front", d.front);
-    d.rear = axle(h, "rear", d.rear);
-    if (!(d.mass > 0)) throw ParseError{"\"mass\" must be positive"};
-    if (!(d.maxSpeed > 0) || !(d.maxEngineTorque > 0) || d.brakeTorque < 0)
-        throw ParseError{
-            "\"maxSpeed\" and \"maxEngineTorque\" must be positive, \"brakeTorque\" not negative"};
-    if (d.driveType < 0 || d.driveType > 2) throw ParseError{"\"driveType\" must be 0, 1 or 2"};
-    if (!(d.maxEngineRPM > d.minEngineRPM) || !(d.minEngineRPM > 0))
-        throw ParseError{"\"maxEngineRPM\" must lie above a positive \"minEngineRPM\""};
-    if (!(d.colliderSize.x > 0 && d.colliderSize.y > 0 && d.colliderSize.z > 0))
-        throw ParseError{"\"colliderSize\" must be positive"};
+    d.front = axle(h, "front", d.front, phys);
+    d.rear = axle(h, "rear", d.rear, phys);
 
     const json w = section(j, "wheels");
-    d.wheelRadius = num(w, "radius", d.wheelRadius);
-    d.wheelWidth = num(w, "width", d.wheelWidth);
-    d.wheelMass = num(w, "mass", d.wheelMass);
-    d.frontAxleZ = num(w, "frontAxle", d.frontAxleZ);
-    d.rearAxleZ = num(w, "rearAxle", d.rearAxleZ);
-    d.track = num(w, "track", d.track);
-    d.wheelY = num(w, "height", d.wheelY);
+    const std::string W = "wheels";
+    phys.number(w, W, "radius", d.wheelRadius, 0.05, 3);
+    phys.number(w, W, "width", d.wheelWidth, 0.02, 2);
+    phys.number(w, W, "mass", d.wheelMass, 1, 1000);
+    phys.number(w, W, "track", d.track, 0.2, 10);
+    phys.number(w, W, "height", d.wheelY, -5, 5);
+    {
+        VehicleDefinition base;
+        phys.number(w, W, "frontAxle", d.frontAxleZ, -20, 20);
+        phys.number(w, W, "rearAxle", d.rearAxleZ, -20, 20);
+        if (!(d.frontAxleZ > d.rearAxleZ)) {
+            phys.note("wheels.frontAxle", "does not lie ahead of wheels.rearAxle",
+                      shortNumber(base.frontAxleZ) + " (and " + shortNumber(base.rearAxleZ) + ")");
+            d.frontAxleZ = base.frontAxleZ;
+            d.rearAxleZ = base.rearAxleZ;
+        }
+    }
     d.wheelModel = w.value("model", d.wheelModel);
-    if (!(d.wheelRadius > 0) || !(d.wheelWidth > 0) || !(d.track > 0) || !(d.frontAxleZ > d.rearAxleZ))
-        throw ParseError{
-            "\"wheels\" needs a positive radius, width and track, and the front axle ahead of the rear"};
 
     const json m = section(j, "model");
     if (m.contains("parts")) {
@@ -224,9 +315,72 @@ WheelModel wheelModel(const json& j) {
 
 }  // namespace
 
-std::optional<VehicleDefinition> parseVehicleDefinition(std::string_view text, std::string* error) {
+namespace {
+
+std::string printed(const char* fmt, const std::string& a, const std::string& b = "") {
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, fmt, a.c_str(), b.c_str());
+    return buf;
+}
+
+// A whole vehicles file: false when it cannot be used at all (no vehicles then). Every problem is one line
+// of `problems`, each starting "vehicles: ".
+bool parseCatalog(std::string_view text, const std::string& src, std::vector<VehicleDefinition>& vehicles,
+                  std::vector<WheelModel>& wheels, std::vector<std::string>& problems) {
+    json root;
     try {
-        return vehicle(json::parse(text));
+        root = json::parse(text);
+    } catch (const json::exception& e) {
+        problems.push_back(printed("vehicles: %s is not valid JSON (%s); no vehicles", src, e.what()));
+        vehicles.clear();
+        return false;
+    }
+    if (!root.is_object() || !root.contains("vehicles") || !root["vehicles"].is_array()) {
+        problems.push_back(printed("vehicles: %s has no \"vehicles\" list; no vehicles", src));
+        vehicles.clear();
+        return false;
+    }
+    wheels.clear();
+    if (root.contains("wheelModels") && root["wheelModels"].is_array()) {
+        for (const json& w : root["wheelModels"]) {
+            try {
+                wheels.push_back(wheelModel(w));
+            } catch (const ParseError& e) {
+                problems.push_back(printed("vehicles: %s: a wheel model is left out: %s", src, e.what));
+            } catch (const json::exception& e) {
+                problems.push_back(printed("vehicles: %s: a wheel model is left out: %s", src, e.what()));
+            }
+        }
+    }
+    if (wheels.empty()) wheels.push_back(WheelModel{});
+    vehicles.clear();
+    size_t index = 0;
+    for (const json& v : root["vehicles"]) {
+        ++index;
+        const std::string entry = "entry " + std::to_string(index);
+        std::vector<std::string> notes;
+        try {
+            VehicleDefinition d = vehicle(v, notes);
+            for (const VehicleDefinition& other : vehicles)
+                if (other.id == d.id) throw ParseError{"a second vehicle with the id \"" + d.id + "\""};
+            vehicles.push_back(std::move(d));
+            for (const std::string& n : notes) problems.push_back(printed("vehicles: %s: %s", src, n));
+        } catch (const ParseError& e) {
+            problems.push_back(printed("vehicles: %s: %s is left out: ", src, entry) + e.what);
+        } catch (const json::exception& e) {
+            problems.push_back(printed("vehicles: %s: %s is left out: ", src, entry) + e.what());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<VehicleDefinition> parseVehicleDefinition(std::string_view text, std::string* error,
+                                                        std::vector<std::string>* notes) {
+    std::vector<std::string> ignored;
+    try {
+        return vehicle(json::parse(text), notes ? *notes : ignored);
     } catch (const ParseError& e) {
         if (error) *error = e.what;
     } catch (const json::exception& e) {
@@ -244,61 +398,47 @@ std::string VehicleCatalog::defaultPath() {
     return std::string(GEARBOLT_SOURCE_DIR) + "/data/vehicles.json";
 }
 
-bool VehicleCatalog::loadFile(const std::string& path) {
+namespace {
+
+bool readText(const std::string& path, std::string& out) {
     std::ifstream in(path);
-    if (!in) {
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace
+
+bool VehicleCatalog::loadFile(const std::string& path) {
+    std::string text;
+    if (!readText(path, text)) {
         game_.log().f("vehicles: cannot read %s; no vehicles", path.c_str());
         vehicles_.clear();
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadFromString(ss.str(), path);
+    return loadFromString(text, path);
 }
 
 bool VehicleCatalog::loadFromString(std::string_view text, std::string_view source) {
-    const std::string src(source);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        game_.log().f("vehicles: %s is not valid JSON (%s); no vehicles", src.c_str(), e.what());
-        vehicles_.clear();
-        return false;
+    std::vector<std::string> problems;
+    const bool ok = parseCatalog(text, std::string(source), vehicles_, wheels_, problems);
+    for (const std::string& p : problems) game_.log().line(p);
+    return ok;
+}
+
+std::vector<std::string> VehicleCatalog::check(const std::string& path) {
+    std::vector<std::string> problems;
+    std::string text;
+    if (!readText(path, text)) {
+        problems.push_back(printed("vehicles: cannot read %s; no vehicles", path));
+        return problems;
     }
-    if (!root.is_object() || !root.contains("vehicles") || !root["vehicles"].is_array()) {
-        game_.log().f("vehicles: %s has no \"vehicles\" list; no vehicles", src.c_str());
-        vehicles_.clear();
-        return false;
-    }
-    wheels_.clear();
-    if (root.contains("wheelModels") && root["wheelModels"].is_array()) {
-        for (const json& w : root["wheelModels"]) {
-            try {
-                wheels_.push_back(wheelModel(w));
-            } catch (const ParseError& e) {
-                game_.log().f("vehicles: %s: a wheel model is left out: %s", src.c_str(), e.what.c_str());
-            } catch (const json::exception& e) {
-                game_.log().f("vehicles: %s: a wheel model is left out: %s", src.c_str(), e.what());
-            }
-        }
-    }
-    if (wheels_.empty()) wheels_.push_back(WheelModel{});
-    vehicles_.clear();
-    size_t index = 0;
-    for (const json& v : root["vehicles"]) {
-        ++index;
-        try {
-            VehicleDefinition d = vehicle(v);
-            if (find(d.id)) throw ParseError{"a second vehicle with the id \"" + d.id + "\""};
-            vehicles_.push_back(std::move(d));
-        } catch (const ParseError& e) {
-            game_.log().f("vehicles: %s: entry %zu is left out: %s", src.c_str(), index, e.what.c_str());
-        } catch (const json::exception& e) {
-            game_.log().f("vehicles: %s: entry %zu is left out: %s", src.c_str(), index, e.what());
-        }
-    }
-    return true;
+    std::vector<VehicleDefinition> vehicles;
+    std::vector<WheelModel> wheels;
+    parseCatalog(text, path, vehicles, wheels, problems);
+    return problems;
 }
 
 const VehicleDefinition* VehicleCatalog::find(std::string_view id) const {

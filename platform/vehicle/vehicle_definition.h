@@ -1,8 +1,10 @@
 // platform/vehicle/vehicle_definition.h — a vehicle as data: handling numbers and a model of primitives.
 //
 // One entry of `data/vehicles.json` (the schema is written at the top of that file). The catalog reads the
-// file once per game; an entry that does not parse is left out with one log line naming it and why; a
-// missing number keeps its default below.
+// file once per game; an entry that does not parse (no id, a bad price, colour or model part) is left out
+// with one log line naming it and why; a missing number keeps its default below. Each physical value has
+// a finite valid range (vehicle_definition.cpp lists them): a value outside it, or of the wrong type, is
+// ignored with one log line naming the vehicle and the key, which keeps its default; the vehicle stays.
 #pragma once
 
 #include <optional>
@@ -92,6 +94,9 @@ public:
     // Replaces the entries with those of `json` (a whole vehicles file); false when it does not parse at all.
     bool loadFromString(std::string_view json, std::string_view source = "vehicles.json");
     bool loadFile(const std::string& path);
+    // The lines loadFile would log for the file at `path` (empty: every vehicle reads as written); the
+    // start-up check of the data files.
+    static std::vector<std::string> check(const std::string& path);
 
     const std::vector<VehicleDefinition>& vehicles() const { return vehicles_; }
     const VehicleDefinition* find(std::string_view id) const;
@@ -109,6 +114,8 @@ private:
 };
 
 // Parses one vehicle entry (a JSON object as text); nullopt, with the reason in `error`, when it is unusable.
-std::optional<VehicleDefinition> parseVehicleDefinition(std::string_view json, std::string* error = nullptr);
+// A physical value outside its range keeps its default and adds a line to `notes`.
+std::optional<VehicleDefinition> parseVehicleDefinition(std::string_view json, std::string* error = nullptr,
+                                                        std::vector<std::string>* notes = nullptr);
 
 }  // namespace gb

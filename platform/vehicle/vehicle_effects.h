@@ -24,7 +24,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
-#include "platform/render/effects.h"
+#include "platform/scene/effects.h"
 
 namespace gb {
 

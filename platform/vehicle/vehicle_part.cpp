@@ -1,7 +1,7 @@
 #include "platform/vehicle/vehicle_part.h"
 
 #include "platform/engine/object.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 
 namespace gb {
 

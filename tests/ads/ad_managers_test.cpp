@@ -75,6 +75,7 @@ TEST(AdNetworkScript, ShowingAnInterstitialRequestsItsReplacementAtOnce) {
 
 TEST(MediationManager, ShowsOneInterstitialPerSceneLoadAndSaysWhenNoneIsReady) {
     AdsGame t;
+    adsCommand(t.game, {"cap=0"});  // back-to-back interstitials: the frequency cap is tested elsewhere
     t.scene("AdsTest.ManagersOnly");
     ASSERT_TRUE(t.mediation().IsAdLoad());
     t.mediation().ShowInterstitial();
@@ -278,4 +279,45 @@ TEST(Advertising, NoIdentifierIsEverLoggedOrShown) {
         for (const std::string& text : shown) EXPECT_EQ(text.find(id), std::string::npos) << text;
     }
     EXPECT_EQ(t.served(), "AwardCash(flag=true)");
+}
+
+// Lines QA searches the log for: each exactly as written, spaces and punctuation included.
+TEST(AdManagers, TheSdkEventLinesReadExactlyAsTheyAlwaysHave) {
+    struct Case {
+        const char* what;
+        void (*act)(AdsGame&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a network interstitial fails to load",
+         [](AdsGame& t) {
+             adsCommand(t.game, {"network", "interstitial=fail"});
+             t.network().RequestInterstitial();
+             t.game.run(2);  // a failing load reports after its latency
+         },
+         "HandleInterstitialFailedToLoad event received with message: Network error"},
+        {"the player taps a network rewarded video's call to action",
+         [](AdsGame& t) {
+             t.network().ShowRewardBasedVideo();
+             t.frames(1);
+             adDisplay(t.game)->click();
+             t.frames(1);
+         },
+         "HandleRewardBasedVideoLeftApplication event received"},
+        {"a mediation interstitial asked for while another advert is up",
+         [](AdsGame& t) {
+             t.network().ShowInterstitial();
+             t.mediation().ShowInterstitial();
+             t.frames(1);
+         },
+         "zandor-script: I got InterstitialAdShowFailedEvent, code :  1036, description : An advert is "
+         "already showing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdsGame t;
+        t.scene("AdsTest.ManagersOnly");
+        c.act(t);
+        EXPECT_EQ(t.game.log().count(c.line), 1u);
+    }
 }

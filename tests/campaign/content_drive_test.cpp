@@ -5,6 +5,7 @@
 
 #include "campaign/level_launch.h"
 #include "level_run.h"
+#include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_autopilot.h"
 #include "platform/vehicle/vehicle_definition.h"
 #include "scenes/levels_vehicles.h"

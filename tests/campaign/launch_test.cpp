@@ -1,6 +1,7 @@
 // Opening a level from the command line, and the run's result as tools read it.
 #include "campaign/level_launch.h"
 #include "level_run.h"
+#include "platform/store/progress_store.h"
 
 using namespace gb;
 using test::LevelRun;

@@ -44,6 +44,11 @@ TEST(LevelLayout, TheCarsWaitAtThePlayedLevelsSpot) {
 
 TEST(LevelLayout, EnableNextPointActivatesTheFirstPointAndLogsIt) {
     LevelRun run(4);
+    // A count left over from an earlier visit (the shared field outlives the scene) starts again at 0.
+    run.game.shared<LevelsHandlerShared>().point = 2;
+    run.game.loadScene("Levels");
+    run.game.frame(test::kFrame);
+    EXPECT_EQ(run.game.shared<LevelsHandlerShared>().point, 0);
     LevelsHandlerScript& handler = *run.game.findObjectOfType<LevelsHandlerScript>();
     handler.EnableNextPoint();
     EXPECT_TRUE(handler.object().child(3)->child(0)->activeSelf());
@@ -65,7 +70,11 @@ TEST(LevelsFile, BadEntriesAreLoggedAndLeftOut) {
           Case{R"({"levels": [{"pieces": [{"straight": 10, "curve": 20}]}]})", 1, 0, "names two pieces"},
           Case{R"({"levels": [{"pieces": [{"block": 1, "size": [1, 2]}]}]})", 1, 0, "wants [w, h, d]"},
           Case{R"({"Levelscash": [0, -5, "x"], "levels": []})", 0, 0, "counts as 0"},
-          Case{R"({"levels": [3]})", 1, 0, "is not an object"}}) {
+          Case{R"({"levels": [3]})", 1, 0, "is not an object"},
+          Case{R"({"levels": [{"width": 100, "pieces": [{"straight": 10}]}]})", 1, 1,
+               "levels: level 1: its \"width\" is not a number from 2 to 60 m; the level's road keeps 12 m"},
+          Case{R"({"levels": [{"width": "wide", "pieces": [{"straight": 10}]}]})", 1, 1,
+               "level 1: its \"width\" is not a number"}}) {
         Log log;
         LevelsData d = parseLevels(c.json, log);
         EXPECT_EQ(d.levels.size(), c.levels) << c.json;

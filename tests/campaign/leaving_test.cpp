@@ -65,6 +65,34 @@ TEST(LevelLeaving, NextAfterTheLastLevelLeavesAtOnce) {
     EXPECT_EQ(run.pref("C_Level"), 21);
     run.game.frame(test::kFrame);
     EXPECT_EQ(run.game.sceneName(), "VehicleSelection");
+
+    LevelRun before(19);
+    before.gp().NextClicked();
+    EXPECT_EQ(before.pref("C_Level"), 20);
+    before.game.frame(test::kFrame);
+    EXPECT_EQ(before.game.sceneName(), "Levels") << "level 20 is still to come: behind the bar";
+    EXPECT_TRUE(before.active("Loading"));
+}
+
+TEST(LevelLeaving, EachWayOutShowsAnInterstitialFromTheMediationManagerElseTheAdNetwork) {
+    struct Case {
+        void (GamePlayScript::*op)();
+        const char* what;
+    };
+    const Case ops[] = {{&GamePlayScript::NextClicked, "next"},
+                        {&GamePlayScript::RestartGame, "restart"},
+                        {&GamePlayScript::HomeClicked, "home"}};
+    for (const Case& c : ops)
+        for (bool mediationReady : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (mediationReady ? ", mediation ready" : ", network only"));
+            LevelRun run(5);
+            run.ads("interstitial=ready rewarded=none",
+                    mediationReady ? "interstitial=ready rewarded=none" : "interstitial=none rewarded=none");
+            (run.gp().*c.op)();
+            const AdFullScreenView up = adDisplay(run.game)->fullScreen();
+            EXPECT_EQ(up.kind, AdFullScreenView::Kind::Interstitial);
+            EXPECT_EQ(up.network, mediationReady ? "mediation" : "network");
+        }
 }
 
 TEST(LevelLeaving, RestartPlaysTheSameLevelWithFreshFlags) {
@@ -109,6 +137,7 @@ TEST(LevelLeaving, TheSecondButtonSetLoadsAtOnceAndEndsAfterLevelTen) {
         int stored;
     };
     for (Case c : {Case{&GameCompleteScript::NextClicked, 4, "Levels", 5},
+                   Case{&GameCompleteScript::NextClicked, 9, "Levels", 10},
                    Case{&GameCompleteScript::NextClicked, 10, "MainMenu", 11},
                    Case{&GameCompleteScript::RestartClicked, 6, "Levels", 6},
                    Case{&GameCompleteScript::HomeClicked, 6, "MainMenu", 6}}) {

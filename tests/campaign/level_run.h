@@ -12,6 +12,7 @@
 #include "campaign/game_play_script.h"
 #include "core/vehicle_manager.h"
 #include "platform/ads/ads_runtime.h"
+#include "platform/engine/contacts.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
@@ -69,12 +70,12 @@ struct LevelRun {
 
     // A trigger contact both ways, as physics reports it.
     void enter(Object& a, Object& b) {
-        game.sendTriggerEnter(a, b);
-        game.sendTriggerEnter(b, a);
+        Contacts::sendTriggerEnter(game, a, b);
+        Contacts::sendTriggerEnter(game, b, a);
     }
     void collide(Object& a, Object& b) {
-        game.sendCollisionEnter(a, b, b.position());
-        game.sendCollisionEnter(b, a, b.position());
+        Contacts::sendCollisionEnter(game, a, b, b.position());
+        Contacts::sendCollisionEnter(game, b, a, b.position());
     }
     // The first active object of the level layout with this tag.
     Object& tagged(const char* tag) {

@@ -2,10 +2,12 @@
 // that are due when the scene is left or the game quits, and rewards that arrive after the scene is gone.
 #include <unistd.h>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "level_run.h"
+#include "platform/store/progress_store.h"
 
 using namespace gb;
 using test::LevelRun;
@@ -40,6 +42,24 @@ TEST(LevelReward, CountsUpThenPaysAndCountsTheTotalUp) {
     EXPECT_EQ(run.text("TotalCashText"), "1500");
     run.step(3.0);
     EXPECT_EQ(run.pref("GameScore"), 1500) << "paid once";
+}
+
+TEST(LevelReward, BothCountUpsEaseOutFastFirstThenSettling) {
+    LevelRun run(1, {{"GameScore", 1000}});
+    run.gp().UpdateTotalCash();
+    // An exponential ease-out: 1 − 2^(−10 t) of the way after t of the count-up's second.
+    auto eased = [](double t) { return 1 - std::pow(2.0, -10 * t); };
+    double t = 0;
+    for (double at : {0.1, 0.25, 0.5}) {
+        run.step(at - t);
+        t = at;
+        EXPECT_NEAR(std::stoi(run.text("RewardCash")), 500 * eased(at), 20) << at;
+    }
+    run.step(0.52);
+    ASSERT_EQ(run.text("RewardCash"), "500");
+    ASSERT_EQ(run.pref("GameScore"), 1500);
+    run.step(0.25);
+    EXPECT_NEAR(std::stoi(run.text("TotalCashText")), 1000 + 500 * eased(0.25), 25);
 }
 
 TEST(LevelReward, SumsSaturateInsteadOfOverflowing) {

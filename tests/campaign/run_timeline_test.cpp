@@ -6,8 +6,9 @@
 #include "campaign/robot_fold.h"
 #include "campaign/vehicle_link.h"
 #include "level_run.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/animator.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 
 using namespace gb;
 using test::LevelRun;
@@ -172,6 +173,27 @@ TEST(LevelRun, CompletingTheHighestUnlockedLevelUnlocksTheNext) {
         EXPECT_EQ(run.game.log().contains("NEXT LEVEL"), c.stored != (c.unlocked ? c.unlocked : 0))
             << c.level;
     }
+}
+
+TEST(LevelRun, CompletingStopsTheLevelMusicAndPlaysTheCompleteSound) {
+    LevelRun run(3);
+    run.driveCar();
+    AudioSource& music = *run.obj("GameSound").get<AudioSource>();
+    AudioSource& complete = *run.obj("completeSound").get<AudioSource>();
+    ASSERT_TRUE(music.isPlaying()) << "the level's music plays during the run";
+    EXPECT_FALSE(complete.isPlaying());
+    run.gp().ShowGameComplete();
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_TRUE(complete.isPlaying());
+}
+
+TEST(LevelRun, TheSettingsButtonPausesTheRun) {
+    LevelRun run(2);
+    run.step(1.0);
+    ASSERT_TRUE(run.gp().callOp("SettingssssClicked"));
+    EXPECT_EQ(run.game.time().timeScale, 0.f);
+    run.step(5.0);
+    EXPECT_FALSE(run.active("Controls")) << "the count-in stands still";
 }
 
 TEST(LevelRun, TheRobotFoldsIntoTheCarAtItsSpot) {

@@ -2,12 +2,13 @@
 // driving aids, repair and the nitro button.
 #include <cmath>
 
+#include "campaign/level_path.h"
 #include "campaign/point_script.h"
 #include "campaign/vehicle_link.h"
 #include "extras/vehicle_nitro.h"
 #include "level_run.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/audio_source.h"
 
 using namespace gb;
 using test::LevelRun;
@@ -202,6 +203,38 @@ TEST(LevelCar, ResetRightsTheCarWhereItStandsFacingForward) {
         for (float a : {e.x, e.y, e.z}) EXPECT_LT(std::min(a, 360 - a), 1.f) << euler.x << "," << euler.y;
         run.step(0.5);
     }
+}
+
+TEST(LevelCar, ResetOnABendFacesTheCarAlongTheRoadThereNotAlongWorldForward) {
+    int tried = 0;
+    for (int level = 2; level <= 20 && tried < 3; ++level) {
+        LevelRun run(level);
+        const LevelPath* path = run.game.findObjectOfType<LevelPath>();
+        ASSERT_NE(path, nullptr);
+        const std::vector<PathPoint> way = path->worldCarPath();
+        // A stretch of the car's way heading well away from world +Z.
+        for (size_t i = 1; i < way.size(); ++i) {
+            Vec3 d = way[i].position - way[i - 1].position;
+            d.y = 0;
+            if (d.length() < 1 || std::fabs(d.x) < 0.5f * d.length()) continue;
+            ++tried;
+            SCOPED_TRACE("level " + std::to_string(level) + ", point " + std::to_string(i));
+            run.driveCar();
+            Object& car = run.car();
+            const Vec3 at = (way[i].position + way[i - 1].position) * 0.5f + Vec3{0, 2, 0};
+            car.setPose(at, Quat::euler({170, 20, -30}));  // on its roof, turned, still moving
+            vehicle_link::setVelocity(car, {15, 0, -15});
+            car.get<RigidBody>()->setAngularVelocity({3, 1, 0});
+            run.gp().ResetCar();
+            EXPECT_TRUE(near(car.position(), at)) << "it stays where it is";
+            EXPECT_LT(vehicle_link::velocity(car).length(), 0.01f) << "at rest";
+            EXPECT_LT(car.get<RigidBody>()->angularVelocity().length(), 0.01f);
+            EXPECT_GT(dot(car.up(), Vec3::up()), std::cos(1 * kDeg2Rad)) << "upright";
+            EXPECT_GT(dot(car.forward(), d.normalized()), std::cos(10 * kDeg2Rad)) << "along the road";
+            break;
+        }
+    }
+    EXPECT_GT(tried, 0) << "some level's way turns";
 }
 
 TEST(LevelCar, AidButtonsSwitchAndRecolourTheirImages) {

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "extras/vehicle_nitro.h"
+#include "platform/engine/contacts.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 
 using namespace gb;
 
@@ -36,7 +37,7 @@ struct NitroWorld {
         game.frame(kFrame);
     }
     bool on() { return game.shared<VehicleNitroShared>().IsNitro; }
-    void pick() { game.sendTriggerEnter(*car, *pickup); }
+    void pick() { Contacts::sendTriggerEnter(game, *car, *pickup); }
     void step(double s) { game.run(s, kFrame); }
 };
 }  // namespace

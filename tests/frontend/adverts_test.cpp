@@ -55,6 +55,8 @@ TEST(Adverts, SelectingAVehicleTakesTheAdNetworksInterstitialWhenLoadedElseTheMe
         f.watch();
         f.run(1.0);
         EXPECT_EQ(f.banners(), 3) << "the side views join the banner";
+        ASSERT_TRUE(f.runUntilScene("LevelSelection", 5.0));
+        EXPECT_EQ(f.banners(), 1) << "the garage hides its side views as it leaves";
     }
 }
 
@@ -86,4 +88,30 @@ TEST(Adverts, TheExitDialogAsksTheMediationManagerEachTime) {
     f.game.input().queueKey(Key::Escape, true);
     f.frames(1);
     EXPECT_EQ(f.game.log().count(kMediationAsked), 2u);
+}
+
+TEST(Adverts, AfterTheGaragesInterstitialTheLoadingScreenAndTheFirstLevelTapShowNoneWithinTheCap) {
+    for (double cap : {30.0, 0.0}) {
+        SCOPED_TRACE(cap);
+        test::FrontGame f;
+        ASSERT_EQ(adsCommand(f.game, {"cap=" + std::to_string(cap)}), "");
+        f.supply("network", "ready", "none");
+        f.supply("mediation", "ready", "none");
+        f.open("VehicleSelection");
+        f.run(1.0);
+        ASSERT_TRUE(f.click("SelectButton"));
+        ASSERT_EQ(f.adNetwork(), "network");
+        f.closeEarly();
+        f.frames(1);  // the loading screen starts and asks for its interstitial
+        if (cap > 0) {
+            EXPECT_EQ(f.adKind(), AdFullScreenView::Kind::None) << "not two adverts in a row";
+            ASSERT_TRUE(f.runUntilScene("LevelSelection", 5.0));
+            f.run(1.0);
+            ASSERT_TRUE(f.click("Level1"));
+            EXPECT_EQ(f.adKind(), AdFullScreenView::Kind::None);
+        } else {
+            EXPECT_EQ(f.adKind(), AdFullScreenView::Kind::Interstitial)
+                << "without a cap the replacement shows";
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "core/progress_keys.h"
 #include "frontend/bus_selection.h"
+#include "platform/store/progress_store.h"
 #include "tests/frontend/front_fixture.h"
 
 using namespace gb;
@@ -249,4 +250,37 @@ TEST(Garage, TheCheatsExistButNoControlIsBoundToThem) {
                 << b->object().name();
     f.g->UnlockAll_Vehicles();
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(f.pref("Bus" + std::to_string(n) + "Status"), 1);
+}
+
+// No and OK bring back the buy button and the lock for a vehicle still locked, but a player who stepped to
+// an owned vehicle while the panel was open sees that vehicle as owned, not a lock and a buy button on it.
+TEST(Garage, NoAndOkShowTheStatusOfTheVehicleOnShowWhenThePanelCloses) {
+    struct Case {
+        int cash;
+        const char* button;
+        bool stepToOwned;
+    };
+    const Case cases[] = {
+        {2000, "BuyDialog/Card/NoButton", false},
+        {2000, "BuyDialog/Card/NoButton", true},
+        {0, "NotEnoughCashDialog/Card/OkButton", false},
+        {0, "NotEnoughCashDialog/Card/OkButton", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.stepToOwned ? ", stepped to vehicle 1" : ""));
+        Garage f;
+        f.setPref("GameScore", c.cash);
+        f.openGarage();
+        f.stepTo(2);
+        ASSERT_TRUE(f.click("BuyButton"));
+        if (c.stepToOwned) {
+            ASSERT_TRUE(f.click("left"));
+        }
+        ASSERT_TRUE(f.click(c.button));
+        EXPECT_FALSE(f.active("BuyDialog"));
+        EXPECT_FALSE(f.active("NotEnoughCashDialog"));
+        EXPECT_EQ(f.active("BuyButton"), !c.stepToOwned);
+        EXPECT_EQ(f.active("Locked"), !c.stepToOwned);
+        EXPECT_EQ(f.active("SelectButton"), c.stepToOwned);
+    }
 }

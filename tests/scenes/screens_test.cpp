@@ -15,9 +15,9 @@
 #include "frontend/front_fixture.h"
 #include "platform/ads/ad_display.h"
 #include "platform/app/window_offscreen.h"
-#include "platform/ui/draw.h"
-#include "platform/ui/draw_ads.h"
-#include "platform/ui/draw_icons.h"
+#include "platform/imgui/draw.h"
+#include "platform/imgui/draw_ads.h"
+#include "platform/imgui/draw_icons.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

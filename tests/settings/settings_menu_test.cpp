@@ -2,8 +2,8 @@
 // steering, the vehicle on show and its paint, and the play button.
 #include <gtest/gtest.h>
 
-#include "platform/audio/audio_source.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/mesh.h"
 #include "settings/settings_menu.h"
 #include "settings/stored_settings.h"
 #include "tests/frontend/front_fixture.h"
@@ -107,7 +107,8 @@ TEST(Settings, TheVehicleOnShowIsOwnedAndItsPaintIsKept) {
 
     f.open("MainMenu");
     EXPECT_EQ(f.the<SettingsMenuScript>()->vehicleOnShow(), 7) << "the owned vehicle last shown";
-    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body) << "its paint";
+    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body)
+        << "its paint";
 }
 
 TEST(Settings, PlayShowsTheLoadingScreenToLevelSelectionAndGarageGoesBack) {

@@ -201,8 +201,19 @@ TEST(AdNetworkSdk, TheRunnerCanMakeAKindReadyAbsentOrFailing) {
         {"network", "banner=ready"},
         {"mediation", "rewarded=maybe"},
         {"network", "interstitial"},
+        {"cap=-1"},
+        {"cap=1e300"},
+        {"cap=soon"},
+        {"cap="},
+        {"interstitial=ready", "cap=5"},  // a supply needs its SDK
     };
     for (const auto& args : wrong) EXPECT_NE(adsCommand(g, args), "") << args.size();
+    EXPECT_EQ(rt.settings().interstitialCap, AdSettings{}.interstitialCap)
+        << "a refused line changes nothing";
+    EXPECT_EQ(adsCommand(g, {"network", "interstitial=ready", "cap=2.5"}), "");
+    EXPECT_EQ(rt.settings().interstitialCap, 2.5);
+    EXPECT_EQ(adsCommand(g, {"cap=0"}), "");
+    EXPECT_EQ(rt.settings().interstitialCap, 0);
     EXPECT_EQ(adCommand(g, {"finish"}), "ad: no advert on screen");
     EXPECT_NE(adCommand(g, {"skip"}), "");
 }

@@ -78,7 +78,8 @@ TEST(AdSettings, ReadsTheFileAndKeepsTheDefaultForWhatIsMissingOrWrong) {
     EXPECT_EQ(s.network.failures.noFill.code, 7);
     EXPECT_EQ(s.network.failures.noFill.message, "Nothing");
     EXPECT_EQ(s.mediation.appKey, "");
-    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_TRUE(log.contains("network.interstitial.fill is 3, outside 0 … 1; 1 is used"));
     EXPECT_TRUE(log.contains("network.interstitial.latency is not a number"));
     EXPECT_TRUE(log.contains("mediation.appKey is not a text"));
     EXPECT_TRUE(log.contains("splash is not an object"));
@@ -119,6 +120,12 @@ TEST(AdSettings, OverridesApplyWholeEntriesAndSkipBadOnesWithALogLine) {
         {"fill", false, f0, l0, n0, s0},
         {"a.b.c.fill=1", false, f0, l0, n0, s0},
         {"", true, f0, l0, n0, s0},
+        {"length=1e300", false, f0, l0, n0, s0},  // the boot's advert would never close
+        {"mediation.latency=3601", false, f0, l0, n0, s0},
+        {"length=3600,latency=3600", true, f0, 3600, 3600, 3600},
+        {"cap=0", true, f0, l0, n0, s0},
+        {"network.cap=5", false, f0, l0, n0, s0},
+        {"cap=3601", false, f0, l0, n0, s0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,5 +137,12 @@ TEST(AdSettings, OverridesApplyWholeEntriesAndSkipBadOnesWithALogLine) {
         EXPECT_EQ(s.mediation.interstitial.latency, c.mediationInterstitialLatency);
         EXPECT_EQ(s.network.rewarded.length, c.networkRewardedLength);
         EXPECT_EQ(s.splash.length, c.splashLength);
+        EXPECT_EQ(s.interstitialCap, std::string(c.text) == "cap=0" ? 0 : d.interstitialCap);
     }
+    Log log;
+    AdSettings s;
+    applyAdOverrides(s, "length=1e300", log);
+    EXPECT_TRUE(
+        log.contains("\"length=1e300\" skipped: the value is out of range: length is above 0 and at "
+                     "most 3600 s"));
 }

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/audio/internal/synth.h"
 #include "platform/audio/mixer.h"
-#include "platform/audio/synth.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 
 using namespace gb;
 

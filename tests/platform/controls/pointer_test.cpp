@@ -11,12 +11,12 @@
 #include "platform/app/window_input.h"
 #include "platform/app/window_pointer.h"
 #include "platform/engine/game.h"
-#include "platform/input/hold_axis.h"
-#include "platform/input/key_buttons.h"
+#include "platform/imgui/draw_ads.h"
+#include "platform/imgui/draw_layout.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/draw_ads.h"
-#include "platform/ui/draw_layout.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/hold_axis.h"
+#include "platform/ui/key_buttons.h"
 
 using namespace gb;
 

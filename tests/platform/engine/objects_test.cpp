@@ -1,6 +1,7 @@
 // Objects: template copies with their own pose and references into the copy, paths, the folded log echo.
 #include <gtest/gtest.h>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/game.h"
 
 using namespace gb;
@@ -75,4 +76,20 @@ TEST(Objects, ALineRepeatedEveryFrameIsEchoedOnceWithACount) {
     EXPECT_EQ(printed[1], "no interstitial ready (x5)");
     EXPECT_EQ(printed[2], "scene loaded");
     EXPECT_EQ(log.count("no interstitial ready"), 5u) << "the buffer keeps every line";
+}
+
+// A panel hidden first and then told to fade keeps the parameter for when it shows again.
+TEST(Objects, AnAnimatorParameterSetWhileInactiveIsKept) {
+    Game g;
+    Object& panel = g.createObject("Panel");
+    Animator& anim = panel.add<Animator>();
+    anim.addClip({"Fade", 0.5f, "fadein", true, "", false});
+    panel.setActive(false);
+    anim.setBool("fadein", true);
+    panel.setActive(true);
+    EXPECT_TRUE(anim.getBool("fadein"));
+    EXPECT_EQ(anim.clipName(), "Fade") << "the clip it started plays once the panel shows";
+    g.run(0.6);
+    EXPECT_TRUE(anim.getBool("fadein"));
+    EXPECT_FALSE(anim.playing());
 }

@@ -371,3 +371,42 @@ TEST(Physics, EveryShapeRestsOnARoadMeshAtItsOwnHeight) {
     EXPECT_TRUE(g.log().contains("MeshCollider on Broken: index 5 is outside its 2 vertices"));
     EXPECT_FALSE(m.inWorld());
 }
+
+TEST(Physics, WritesMadeWhileInactiveTakeEffectOnActivation) {
+    Game g;
+    ground(g);
+    Object& b = box(g, "Body", {0, 0.5f, 0});
+    auto* rb = b.get<RigidBody>();
+    g.run(0.2);
+
+    // Velocity and pose written while away: it comes back there, moving.
+    b.setActive(false);
+    b.setPosition({10, 0.5f, 0});
+    rb->setVelocity({0, 0, 4});
+    EXPECT_EQ(rb->velocity(), (Vec3{0, 0, 4}));
+    b.setActive(true);
+    g.frame(0.02);
+    EXPECT_NEAR(rb->velocity().z, 4, 0.3f);
+    EXPECT_NEAR(b.position().x, 10, 0.01f);
+    EXPECT_GT(b.position().z, 0.04f);
+
+    // Nothing written: it comes back at rest.
+    b.setActive(false);
+    b.setActive(true);
+    g.frame(0.02);
+    EXPECT_LT(rb->velocity().length(), 0.2f);
+
+    // Kinematic set while away: it hangs where it was put, and a velocity written with it is dropped.
+    b.setActive(false);
+    b.setPosition({20, 5, 0});
+    rb->setKinematic(true);
+    rb->setVelocity({3, 0, 0});
+    b.setActive(true);
+    g.run(0.5);
+    EXPECT_EQ(b.position(), (Vec3{20, 5, 0}));
+    b.setActive(false);
+    rb->setKinematic(false);
+    b.setActive(true);
+    g.run(1.5);
+    EXPECT_NEAR(b.position().y, 0.5f, 0.05f) << "dynamic again: it falls";
+}

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game.h"
-#include "platform/render/camera.h"
-#include "platform/render/matrix.h"
-#include "platform/render/primitives.h"
+#include "platform/render/internal/matrix.h"
+#include "platform/render/internal/primitives.h"
+#include "platform/scene/camera.h"
 #include "platform/ui/widget.h"
 
 using namespace gb;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/game.h"
-#include "platform/render/effects.h"
-#include "platform/render/particles.h"
+#include "platform/render/internal/particles.h"
+#include "platform/scene/effects.h"
 
 using namespace gb;
 

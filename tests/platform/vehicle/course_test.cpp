@@ -125,3 +125,40 @@ TEST(Course, TheRobotRunsToAMarkerAndJumpsOntoAStep) {
     EXPECT_TRUE(rc.grounded);
     EXPECT_GT(robot.up().y, 0.99f);  // a capsule that never tips
 }
+
+// The drifting style slides through the turns (with the Drift behaviour) and still reaches every point.
+TEST(Course, TheDriftingAutopilotSlidesThroughTurnsAndReachesEveryPoint) {
+    struct Result {
+        bool finished;
+        float maxSlide;        // degrees between heading and path of travel
+        float slidingSeconds;  // time spent more than 15 degrees sideways
+    };
+    auto drive = [](int style) {
+        Game g;
+        flatGround(g);
+        VehicleSettings::of(g).behaviorType = int(BehaviorType::Drift);
+        VehicleController& car = carAt(g, {0, 0, 0});
+        auto& ap = car.object().add<VehicleAutopilot>();
+        ap.style = style;
+        ap.waypoints = {{{0, 0, 70}, 70}, {{45, 0, 95}, 60}, {{90, 0, 60}, 60}, {{90, 0, 0}, 60}};
+        float maxSlide = 0, sliding = 0;
+        driveFor(g, car, 40, [&](VehicleController& v) {
+            Vec3 vel = v.body()->velocity();
+            vel.y = 0;
+            if (vel.length() < 5) return;
+            Vec3 f = v.object().forward();
+            f.y = 0;
+            const float c = std::clamp(dot(f.normalized(), vel.normalized()), -1.f, 1.f);
+            maxSlide = std::max(maxSlide, std::acos(c) * kRad2Deg);
+            if (std::acos(c) * kRad2Deg > 15) sliding += Time::kFixedStep;
+        });
+        return Result{ap.finished, maxSlide, sliding};
+    };
+    const Result grip = drive(VehicleAutopilot::Grip);
+    const Result drift = drive(VehicleAutopilot::Drifting);
+    EXPECT_TRUE(grip.finished);
+    EXPECT_TRUE(drift.finished) << "the slides still take it to every point";
+    EXPECT_GT(drift.maxSlide, 20) << "it slides";
+    EXPECT_GT(drift.slidingSeconds, grip.slidingSeconds * 1.5f)
+        << "held slides: " << drift.slidingSeconds << " s against " << grip.slidingSeconds << " s";
+}

@@ -164,3 +164,51 @@ TEST(Driving, WheelsSpinUpUnderTooMuchDriveAndLockUnderTooMuchBrakeWithoutTheAss
             EXPECT_GT(most, 0.3f) << "a spinning wheel outruns the road";
     }
 }
+
+// A moving car takes a new drive type and a new behaviour type at its next physics step.
+TEST(Driving, DriveAndBehaviourTypesChangedWhileMovingApplyAtTheNextStep) {
+    Game g;
+    flatGround(g);
+    VehicleController& v = carAt(g, {0, 0, 0});
+    v.input.throttle = 1;
+    g.run(1.5);
+    ASSERT_GT(v.speed, 10);
+    auto driven = [&](bool front) {
+        float t = 0;
+        for (VehicleWheel* w : v.wheels())
+            if (w->isFront() == front) t += std::fabs(w->driveTorque);
+        return t;
+    };
+    v.driveType = int(DriveType::Rear);
+    g.frame(0.02);
+    EXPECT_EQ(driven(true), 0);
+    EXPECT_GT(driven(false), 0);
+    v.driveType = int(DriveType::Front);
+    g.frame(0.02);
+    EXPECT_GT(driven(true), 0) << "front-wheel drive at the next step";
+    EXPECT_EQ(driven(false), 0);
+    v.driveType = int(DriveType::AllWheel);
+    g.frame(0.02);
+    EXPECT_GT(driven(true), 0);
+    EXPECT_GT(driven(false), 0);
+
+    // The behaviour type: Drift lets the handbrake bite three times harder than Simulator does.
+    auto& settings = VehicleSettings::of(g);
+    auto rearBrake = [&] {
+        float t = 0;
+        for (VehicleWheel* w : v.wheels())
+            if (!w->isFront()) t += w->brakeTorque;
+        return t;
+    };
+    v.input.throttle = 0;
+    v.input.handbrake = 1;
+    settings.behaviorType = int(BehaviorType::Simulator);
+    g.frame(0.02);
+    const float simulator = rearBrake();
+    settings.behaviorType = int(BehaviorType::Drift);
+    g.frame(0.02);
+    EXPECT_GT(rearBrake(), simulator * 2) << "Drift at the next step";
+    settings.behaviorType = int(BehaviorType::Simulator);
+    g.frame(0.02);
+    EXPECT_LT(rearBrake(), simulator * 1.5f);
+}

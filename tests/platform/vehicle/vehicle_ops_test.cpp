@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/object.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "platform/vehicle/vehicle_customization.h"
@@ -164,11 +164,17 @@ TEST(VehicleOps, BadVehicleEntriesAreLeftOutWithTheirReason) {
         {"id": "cheap", "price": -1}
     ]})",
                                    "test.json"));
-    ASSERT_EQ(cat.vehicles().size(), 1u);
+    ASSERT_EQ(cat.vehicles().size(), 2u);
     EXPECT_EQ(cat.vehicles()[0].mass, 900);
     EXPECT_EQ(cat.vehicles()[0].maxSpeed, VehicleDefinition{}.maxSpeed);  // missing numbers keep defaults
     EXPECT_EQ(g.log().since(before).size(), 6u);
-    EXPECT_TRUE(g.log().contains("entry 2 is left out: \"mass\" must be positive"));
+    // A physical value out of range keeps its default; the vehicle stays.
+    EXPECT_EQ(cat.vehicles()[1].id, "heavy");
+    EXPECT_EQ(cat.vehicles()[1].mass, VehicleDefinition{}.mass);
+    EXPECT_TRUE(
+        g.log().contains("vehicles: test.json: vehicle \"heavy\": handling.mass -5 is outside 50 … 100000; "
+                         "the default 1400 is "
+                         "kept"));
     EXPECT_TRUE(g.log().contains("a second vehicle with the id \"ok\""));
     EXPECT_FALSE(cat.loadFromString("{not json", "broken.json"));
     EXPECT_TRUE(cat.vehicles().empty());
@@ -183,6 +189,69 @@ TEST(VehicleOps, BadVehicleEntriesAreLeftOutWithTheirReason) {
             EXPECT_GT(cat.vehicles()[i].price, cat.vehicles()[i - 1].price) << cat.vehicles()[i].id;
         }
     }
+}
+
+TEST(VehicleOps, APhysicalValueOutsideItsRangeKeepsThatKeysDefaultAndTheVehicleDrives) {
+    struct Case {
+        const char* entry;  // the vehicle "v"'s sections
+        const char* line;   // the log line's end, after "vehicle \"v\": "
+        float VehicleDefinition::*checked;
+    };
+    using D = VehicleDefinition;
+    const Case cases[] = {
+        {R"("handling": {"mass": 1e-39})",
+         "handling.mass 1e-39 is outside 50 … 100000; the default 1400 is kept", &D::mass},
+        {R"("handling": {"mass": 1e39})", "handling.mass 1e+39 is outside", &D::mass},
+        {R"("handling": {"maxSpeed": "fast"})", "handling.maxSpeed is not a number; the default 220 is kept",
+         &D::maxSpeed},
+        {R"("handling": {"maxEngineTorque": 0})", "handling.maxEngineTorque 0 is outside 1 … 100000",
+         &D::maxEngineTorque},
+        {R"("handling": {"steerAngle": 720})", "handling.steerAngle 720 is outside 0 … 80", &D::steerAngle},
+        {R"("handling": {"minEngineRPM": 8000, "maxEngineRPM": 7000})",
+         "handling.maxEngineRPM does not lie above handling.minEngineRPM", &D::minEngineRPM},
+        {R"("handling": {"colliderSize": [1.8, 1e39, 4]})", "handling.colliderSize holds 1e+39", nullptr},
+        {R"("handling": {"front": {"spring": 0}})", "handling.front.spring 0 is outside 100 … 1e+07",
+         nullptr},
+        {R"("handling": {"gears": [3, 0]})", "handling.gears is not a list of ratios", nullptr},
+        {R"("handling": {"torqueCurve": [[1000, 50]]})", "handling.torqueCurve is not a list", nullptr},
+        {R"("handling": {"driveType": 7})", "handling.driveType is not a whole number from 0 to 2", nullptr},
+        {R"("wheels": {"radius": 1e30})", "wheels.radius 1e+30 is outside 0.05 … 3", &D::wheelRadius},
+        {R"("wheels": {"frontAxle": -2, "rearAxle": 1})",
+         "wheels.frontAxle does not lie ahead of wheels.rearAxle", &D::frontAxleZ},
+    };
+    const D defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Game g;
+        flatGround(g);
+        auto& cat = VehicleCatalog::of(g);
+        const uint64_t before = g.log().next();
+        ASSERT_TRUE(
+            cat.loadFromString(std::string(R"({"vehicles": [{"id": "v", )") + c.entry + "}]}", "t.json"));
+        ASSERT_EQ(cat.vehicles().size(), 1u) << "the vehicle stays";
+        const std::vector<std::string> lines = g.log().since(before);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string("vehicles: t.json: vehicle \"v\": ") + c.line), std::string::npos)
+            << lines[0];
+        const D& v = cat.vehicles()[0];
+        if (c.checked) {
+            EXPECT_EQ(v.*c.checked, defaults.*c.checked);
+        }
+        EXPECT_EQ(v.colliderSize.y, defaults.colliderSize.y);
+        EXPECT_EQ(v.front.spring, defaults.front.spring);
+        EXPECT_EQ(v.gearRatios, defaults.gearRatios);
+        EXPECT_EQ(v.driveType, defaults.driveType);
+        // It drives: a mass of 1e-39 once made the car's position NaN, 1e39 never moved.
+        Object& car = buildVehicle(g, v, "Car1");
+        car.setPosition({0, 0.2f, 0});
+        g.run(1.0);
+        car.get<VehicleController>()->input.throttle = 1;
+        g.run(2.0);
+        EXPECT_TRUE(std::isfinite(car.position().z));
+        EXPECT_GT(car.position().z, 1.f);
+    }
+    // What the shipped file holds is all in range.
+    EXPECT_EQ(VehicleCatalog::check(VehicleCatalog::defaultPath()), std::vector<std::string>{});
 }
 
 TEST(VehicleOps, TheCameraChasesTheActiveVehicleAndCirclesItInCinematicMode) {

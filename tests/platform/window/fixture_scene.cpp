@@ -1,8 +1,8 @@
 #include "fixture_scene.h"
 
-#include "platform/render/camera.h"
-#include "platform/render/effects.h"
-#include "platform/render/mesh.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/effects.h"
+#include "platform/scene/mesh.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 

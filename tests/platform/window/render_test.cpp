@@ -15,9 +15,9 @@
 #include "platform/app/window.h"
 #include "platform/app/window_offscreen.h"
 #include "platform/engine/game.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/mesh.h"
 #include "platform/ui/graphics.h"
 
 using namespace gb;

@@ -1,0 +1,20 @@
+// platform/imgui/draw_layout.h — the parts of controls that only the drawing knows about, shared with the
+// pointer handling so that what is drawn is what is hit: a dropdown's open list, a slider's track.
+#pragma once
+
+#include "platform/engine/math.h"
+
+namespace gb {
+
+class Dropdown;
+class Slider;
+
+// Option `i` of an open dropdown: rows as high as the dropdown, below it (above it when the list would leave
+// the canvas at the bottom).
+Rect dropdownOptionRect(const Dropdown& d, int i);
+// The slider's value for a pointer at canvas x (the track spans the rectangle less half a knob at each end).
+float sliderValueAt(const Slider& s, float canvasX);
+// Where the slider's knob centre is, 0 … 1 along the track.
+float sliderFraction(const Slider& s);
+
+}  // namespace gb

@@ -1,0 +1,48 @@
+// platform/scene/material.h — surface looks: a colour, a procedural texture, offsets and float properties.
+//
+// Renderers share a material until code asks for their own instance (MeshRenderer::material()), as a scene
+// editor's runtime does: changing the shared one changes every renderer that uses it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/math.h"
+
+namespace gb {
+
+enum class TextureKind : uint8_t { None, Checker, Stripes, Noise, Water, Asphalt, Grid };
+
+struct Material {
+    std::string name;
+    Color color = Color::white();
+    TextureKind texture = TextureKind::None;
+    Color color2 = Color::hex(0x202020);  // the texture's second colour
+    float tiling = 1;                     // texture repeats per world unit (or per mesh for None)
+    float metallic = 0, smoothness = 0.3f;
+    Color emission = Color::clear();                   // added light (lamps, boost pads)
+    bool transparent = false;                          // alpha blended
+    std::map<std::string, Vec2, std::less<>> offsets;  // texture offsets by property ("_MainTex")
+    std::map<std::string, float, std::less<>> floats;  // float properties ("_EnvTimer")
+
+    Vec2 textureOffset(std::string_view prop = "_MainTex") const {
+        auto it = offsets.find(prop);
+        return it == offsets.end() ? Vec2{} : it->second;
+    }
+    void setTextureOffset(std::string_view prop, Vec2 v) { offsets[std::string(prop)] = v; }
+    float getFloat(std::string_view prop, float fallback = 0) const {
+        auto it = floats.find(prop);
+        return it == floats.end() ? fallback : it->second;
+    }
+    void setFloat(std::string_view prop, float v) { floats[std::string(prop)] = v; }
+
+    static std::shared_ptr<Material> make(Color c, TextureKind t = TextureKind::None) {
+        auto m = std::make_shared<Material>();
+        m->color = c;
+        m->texture = t;
+        return m;
+    }
+};
+
+}  // namespace gb

@@ -1,0 +1,52 @@
+// platform/scene/mesh.h — what an object looks like: a primitive shape with a material.
+//
+// Composite models (a car, a robot, a ramp with rails) are trees of objects, each with one MeshRenderer.
+// Sizes are in metres along the object's local axes, before its scale.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "platform/scene/material.h"
+
+namespace gb {
+
+enum class Primitive : uint8_t {
+    Box,       // size = full extents
+    Wedge,     // a ramp: full height at +Z, zero at −Z; size = extents
+    Cylinder,  // axis along local Y; size.x = diameter, size.y = height
+    Sphere,    // size.x = diameter
+    Plane,     // in XZ, facing +Y; size.x × size.z
+    Capsule,   // axis along Y; size.x = diameter, size.y = total height
+};
+
+class MeshRenderer : public Component {
+    GB_COMPONENT(MeshRenderer)
+    static void describe(ClassInfo& c);
+
+    Primitive shape = Primitive::Box;
+    Vec3 size = Vec3::one();
+    bool castShadows = true;  // planes never cast (they only receive): see the renderer
+    bool receiveShadows = true;
+
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& o);  // a copy shares the original's shared material, not its instance
+
+    // The renderer's own material: copied from the shared one on first use (changes affect only this one).
+    Material& material();
+    // The material every renderer made with it shares.
+    Material& sharedMaterial() { return shared_ ? *shared_ : *own(); }
+    void setSharedMaterial(std::shared_ptr<Material> m) {
+        shared_ = std::move(m);
+        instance_.reset();
+    }
+    // What the renderer draws with.
+    const Material& drawnMaterial() const;
+
+private:
+    Material* own();
+    std::shared_ptr<Material> shared_;
+    std::shared_ptr<Material> instance_;
+};
+
+}  // namespace gb
