@@ -7,7 +7,7 @@
 #include "core/vehicle_manager.h"
 #include "core/wallet.h"
 #include "freeroam/game_controller.h"
-#include "platform/render/effects.h"
+#include "platform/scene/effects.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_wheel.h"

@@ -24,7 +24,7 @@
 //  - Each explosion copy removes itself once its effect is over.
 #pragma once
 
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
 #include "platform/ui/graphics.h"
 

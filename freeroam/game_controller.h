@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
-#include "platform/vehicle/internal/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"

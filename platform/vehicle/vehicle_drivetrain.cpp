@@ -4,7 +4,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/vehicle/internal/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace gb {

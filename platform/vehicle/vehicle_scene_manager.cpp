@@ -1,7 +1,7 @@
 #include "platform/vehicle/vehicle_scene_manager.h"
 
 #include "platform/engine/game.h"
-#include "platform/vehicle/internal/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace gb {

@@ -6,7 +6,7 @@
 #include "campaign/robot_fold.h"
 #include "campaign/vehicle_link.h"
 #include "level_run.h"
-#include "platform/audio/audio_source.h"
+#include "platform/scene/audio_source.h"
 #include "platform/engine/animator.h"
 #include "platform/scene/camera.h"
 

@@ -20,9 +20,10 @@
 #include "freeroam/game_controller.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/contacts.h"
 #include "platform/engine/game.h"
 #include "platform/physics/collider.h"
-#include "platform/render/camera.h"
+#include "platform/scene/camera.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/controls.h"
@@ -249,18 +250,18 @@ struct CityRun {
     // Inactive objects have no contacts.
     void enter(Object& other) {
         if (!other.activeInHierarchy() || !car().activeInHierarchy()) return;
-        game.sendTriggerEnter(car(), other);
-        game.sendTriggerEnter(other, car());
+        Contacts::sendTriggerEnter(game, car(), other);
+        Contacts::sendTriggerEnter(game, other, car());
     }
     void enter(std::string_view name) { enter(obj(name)); }
     void exit(std::string_view name) {
-        game.sendTriggerExit(car(), obj(name));
-        game.sendTriggerExit(obj(name), car());
+        Contacts::sendTriggerExit(game, car(), obj(name));
+        Contacts::sendTriggerExit(game, obj(name), car());
     }
     void collide(std::string_view name) {
         Object& o = obj(name);
-        game.sendCollisionEnter(car(), o, o.position());
-        game.sendCollisionEnter(o, car(), o.position());
+        Contacts::sendCollisionEnter(game, car(), o, o.position());
+        Contacts::sendCollisionEnter(game, o, car(), o.position());
     }
     // Drives through the rest of the run's course gate by gate (the router reveals each in turn).
     void passGates(int course, int from = 0, int to = 3) {

@@ -6,6 +6,7 @@
 #include "freeroam/city_pause.h"
 #include "freeroam/game_controller.h"
 #include "platform/ads/ads_runtime.h"
+#include "platform/engine/contacts.h"
 #include "platform/engine/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -79,7 +80,7 @@ TEST(CityPause, HomePaysADueTallyAndLoadsTheGarage) {
     d.currentPoint = d.Total_checkPoints - 1;  // one gate to go
     for (Object* gate : course.children())
         if (gate->activeInHierarchy()) {
-            c.game.sendTriggerEnter(*VehicleManagerScript::selectedCar(c.game), *gate);
+            Contacts::sendTriggerEnter(c.game, *VehicleManagerScript::selectedCar(c.game), *gate);
             break;
         }
     ASSERT_TRUE(c.gc().tallyDue());

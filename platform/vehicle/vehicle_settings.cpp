@@ -1,4 +1,4 @@
-#include "platform/vehicle/internal/vehicle_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace gb {
 

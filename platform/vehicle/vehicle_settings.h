@@ -1,4 +1,4 @@
-// platform/vehicle/internal/vehicle_settings.h — package-wide settings: the behaviour type and the gearbox
+// platform/vehicle/vehicle_settings.h — package-wide settings: the behaviour type and the gearbox
 // switch.
 //
 // One VehicleSettings per game (`VehicleSettings::of(game)`), read by every vehicle each physics step, so a
