@@ -33,8 +33,11 @@ Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
 
     Object& canvas = ui::canvas(g, "Canvas");
 
+    // The count-in stands on dark plates: behind it is the sky.
     gp.levelText = &style::title(canvas, "levelText", L.rect("levelText"), "Level", L.font("levelText", 110));
+    gp.levelText->backColor = L.color("levelText", style::kHud);
     gp.Starttext = &style::title(canvas, "Starttext", L.rect("Starttext"), "3", L.font("Starttext", 320));
+    gp.Starttext->backColor = L.color("Starttext", style::kHud);
 
     // Driving controls: shown when the count-in ends. Icons only; the thumb controls (steering, pedals,
     // handbrake, nitro, the robot's) are translucent and drawn only while the player plays by touch.

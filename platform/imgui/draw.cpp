@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "platform/engine/game.h"
-#include "platform/imgui/draw_layout.h"
 #include "platform/imgui/draw_icons.h"
+#include "platform/imgui/draw_layout.h"
 #include "platform/render/gl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -257,6 +257,9 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
             dl->AddRectFilled(mn, mx, col(img->color), img->cornerRadius * s);
         }
     } else if (auto* t = dynamic_cast<Text*>(&w)) {
+        if (t->backColor.a > 0)
+            dl->AddRectFilled(r.min, r.max, col(t->backColor),
+                              std::min(r.max.y - r.min.y, r.max.x - r.min.x) * 0.2f);
         int align = t->align == TextAlign::Left ? 0 : t->align == TextAlign::Center ? 1 : 2;
         drawText(dl, t->text, t->fontSize, t->bold, col(t->color), r.min.x, r.min.y, r.max.x, r.max.y, align,
                  s);
