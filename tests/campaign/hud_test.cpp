@@ -14,7 +14,9 @@ using namespace gb::test;
 
 namespace {
 LevelHud& hud(LevelRun& r) {
-    return *r.game.findObjectOfType<LevelHud>();
+    LevelHud* h = r.obj("Hud").get<LevelHud>();
+    if (!h) ADD_FAILURE() << "no HUD";
+    return h ? *h : r.game.createObject("NoHud").add<LevelHud>();
 }
 }  // namespace
 
@@ -30,11 +32,12 @@ TEST(LevelHud, TimesAreMinutesSecondsAndTenths) {
 
 TEST(LevelHud, TheRunClockStartsAfterTheCountInStandsStillPausedOrCrashedAndStopsAtTheFinish) {
     LevelRun r(3, {{"GameScore", 750}});
-    r.step(2.0);
-    EXPECT_EQ(hud(r).runSeconds(), 0) << "the count-in is not part of the run";
+    r.ads("interstitial=none rewarded=none", "interstitial=none rewarded=none");  // pausing shows none
     r.driveCar();  // 3.05 s: the controls came on 0.05 s ago
+    const double t0 = hud(r).runSeconds();
+    EXPECT_LT(t0, 0.2) << "the count-in is not part of the run";
     r.step(2.0);
-    EXPECT_NEAR(hud(r).runSeconds(), 2.0, 0.1);
+    EXPECT_NEAR(hud(r).runSeconds(), t0 + 2.0, 0.05);
     EXPECT_EQ(r.text("TimeLabel"), LevelHud::formatTime(hud(r).runSeconds()));
     EXPECT_EQ(r.text("LevelLabel"), "LEVEL 3");
     EXPECT_EQ(r.text("CashLabel"), "750");
@@ -42,14 +45,14 @@ TEST(LevelHud, TheRunClockStartsAfterTheCountInStandsStillPausedOrCrashedAndStop
     r.gp().pausebuttonclicked();
     r.step(1.0);
     r.gp().Resume();
-    EXPECT_NEAR(hud(r).runSeconds(), 2.0, 0.1) << "paused";
+    EXPECT_NEAR(hud(r).runSeconds(), t0 + 2.0, 0.05) << "paused";
 
     r.gp().FailetoStunt();
     r.step(3.0);
-    EXPECT_NEAR(hud(r).runSeconds(), 2.0, 0.1) << "crashed, waiting for a revive";
+    EXPECT_NEAR(hud(r).runSeconds(), t0 + 2.0, 0.05) << "crashed, waiting for a revive";
     r.gp().Respawncar();
     r.step(1.0);
-    EXPECT_NEAR(hud(r).runSeconds(), 3.0, 0.1) << "revived: the clock goes on";
+    EXPECT_NEAR(hud(r).runSeconds(), t0 + 3.0, 0.05) << "revived: the clock goes on";
 
     r.gp().ShowGameComplete();
     const double at = hud(r).runSeconds();
@@ -87,7 +90,7 @@ TEST(LevelHud, SpeedAndGearFollowTheCar) {
     LevelRun r(1);
     r.driveCar();
     VehicleController& vc = *r.car().get<VehicleController>();
-    vc.input.throttle = 1;
+    r.button("AccelButton").press();
     r.step(3.0);
     const int kmh = static_cast<int>(vc.speed);
     ASSERT_GT(kmh, 20);
