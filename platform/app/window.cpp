@@ -177,6 +177,8 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (recording) flags |= SDL_WINDOW_HIDDEN;
     int w0 = std::clamp(opt.width, 160, 7680), h0 = std::clamp(opt.height, 90, 4320);
+    if (w0 != opt.width || h0 != opt.height)
+        log.f("window: %dx%d is beyond what a window can be; opening %dx%d", opt.width, opt.height, w0, h0);
     SDL_Window* window =
         SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w0, h0, flags);
     if (!window) {
