@@ -257,7 +257,7 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
             dl->AddRectFilled(mn, mx, col(img->color), img->cornerRadius * s);
         }
     } else if (auto* t = dynamic_cast<Text*>(&w)) {
-        if (t->backColor.a > 0)
+        if (t->backColor.a > 0 && !t->text.empty())
             dl->AddRectFilled(r.min, r.max, col(t->backColor),
                               std::min(r.max.y - r.min.y, r.max.x - r.min.x) * 0.2f);
         int align = t->align == TextAlign::Left ? 0 : t->align == TextAlign::Center ? 1 : 2;
@@ -269,11 +269,14 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
         if (!b->sprite.empty()) {
             Color ic = luminance(c) > 0.7f && c.a > 0.5f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
             if (!b->interactable) ic.a = 0.55f;
-            // A button with a label keeps its icon in a square at its left end, clear of the text.
+            // A button with a label keeps its icon in a square at its left end, clear of the text, and in
+            // the label's colour.
             bool labelled = false;
             for (const Object* ch : b->object().children())
-                if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty())
+                if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty()) {
                     labelled = true;
+                    ic = Color{t->color.r, t->color.g, t->color.b, ic.a};
+                }
             float h = r.max.y - r.min.y, pad = h * 0.18f;
             ImVec2 mn{r.min.x + pad, r.min.y + pad}, mx{r.min.x + h - pad, r.max.y - pad};
             if (!labelled) {
