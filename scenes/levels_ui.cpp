@@ -131,6 +131,7 @@ Object& buildLevelsUi(Game& g, GamePlayScript& gp) {
     hud.progressBar = &meter(way, h + "Progress/Strip", style::kPrimary);
     hud.cashLabel =
         &style::counter(hudObject, "Cash", L.rect(h + "Cash"), "coin", style::kGold, "CashLabel", "0");
+    hud.cashLabel->object().parent()->get<Panel>()->raycastTarget = false;  // a read-out, not a control
     Object& speedo = plate(hudObject, h + "Speedo");
     hud.speedLabel =
         &style::label(speedo, L, h + "Speedo/SpeedLabel", "0", 120, style::kText, TextAlign::Right);

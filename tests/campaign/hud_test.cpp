@@ -4,6 +4,9 @@
 // controls drawn only while the player plays by touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "campaign/level_hud.h"
 #include "level_run.h"
 #include "platform/ui/widget.h"
@@ -124,4 +127,29 @@ TEST(LevelHud, ThumbControlsAreMarkedForTouchAndFollowTheLastInput) {
     EXPECT_TRUE(in.touchLastUsed());
     in.setAxis("Horizontal", 0.8f);
     EXPECT_FALSE(in.touchLastUsed()) << "a gamepad's stick";
+}
+
+TEST(LevelHud, TheAidImagesKeepTheirColoursAndStandOutFromTheirButtonsEitherWay) {
+    auto lum = [](Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    auto ratio = [&](Color a, Color b) {
+        const float la = lum(a), lb = lum(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    LevelRun r(1);
+    r.driveCar();
+    for (const char* aid : {"ABS", "ESP"}) {
+        Button& b = r.button(std::string(aid) + "Button");
+        for (int tap = 0; tap < 2; ++tap) {
+            b.click();
+            r.game.frame(kFrame);
+            const Image& img = *r.obj(aid == std::string("ABS") ? "abs" : "esp").get<Image>();
+            const Color c = img.color;
+            EXPECT_TRUE((c.r == 1 && c.g == 0 && c.b == 0) || (c.r == 0 && c.g == 1 && c.b == 0))
+                << aid << ": the game's own red or green";
+            EXPECT_GE(ratio(c, b.color), 4.5f) << aid << " image on its button";
+        }
+    }
 }
