@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "campaign/driven_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_path.h"
 #include "campaign/levels_handler_script.h"
 #include "campaign/scene_refs.h"
+#include "core/driven_vehicle.h"
 #include "core/vehicle_manager.h"
 #include "extras/vehicle_nitro.h"
 #include "platform/physics/rigid_body.h"
