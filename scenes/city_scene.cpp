@@ -19,6 +19,7 @@
 #include "campaign/level_driver.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/city_data.h"
+#include "freeroam/course_launch.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
 #include "platform/app/app.h"
@@ -321,6 +322,9 @@ void buildCity(Game& g) {
     c.fieldOfView = 60;
     c.farClip = 2000;
     cam.add<VehicleCamera>();
+
+    // Opened for a run from the command line (--course): the run starts on the first frame.
+    if (g.shared<CourseLaunchShared>().course >= 0) g.createObject("CourseLaunch").add<CourseLaunch>();
 }
 
 GB_SCENE("City", buildCity);

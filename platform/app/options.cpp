@@ -113,10 +113,30 @@ AppOptions parseOptions(int argc, char** argv) {
                 else
                     bad("--vehicle wants a vehicle number from 1, got " + std::string(v));
             }
+        } else if (a == "--course") {
+            if (const char* v = value("N")) {
+                if (toInt(v, n) && n >= 0 && n <= 12)
+                    o.course = static_cast<int>(n);
+                else
+                    bad("--course wants a city course from 0 to 12, got " + std::string(v));
+            }
+        } else if (a == "--mode") {
+            if (const char* v = value("checkpoint|drift|time")) {
+                const std::string m = v;
+                if (m == "checkpoint" || m == "drift" || m == "time")
+                    o.mode = m;
+                else
+                    bad("--mode wants checkpoint, drift or time, got " + m);
+            }
         } else {
             bad("unknown option " + a);
         }
     }
+    if (!o.mode.empty() && o.course < 0) bad("--mode goes with --course");
+    if (!o.mode.empty() && o.course >= 5)
+        bad("--mode is for the road courses 0 to 4; course " + std::to_string(o.course) +
+            (o.course >= 8 ? " is a stunt run" : " is a parkour run"));
+    if (o.course >= 0 && o.level != 0) bad("--course and --level do not go together");
     return o;
 }
 
@@ -139,7 +159,9 @@ std::string optionsHelp() {
            "  --demo DIR              the autopilot demo, writing screenshots to DIR\n"
            "  --autopilot             the autopilot drives the player's robot and car\n"
            "  --level N               open campaign level N (1-20) directly\n"
-           "  --vehicle V             with --level: the vehicle to drive\n"
+           "  --vehicle V             with --level or --course: the vehicle to drive\n"
+           "  --course N              open the city on course N (0-12) and start its run\n"
+           "  --mode MODE             with --course 0-4: checkpoint (default), drift or time\n"
            "  --help                  this list\n";
 }
 

@@ -26,7 +26,9 @@ struct AppOptions {
     std::string demoDir;              // --demo DIR: the autopilot demo, writing screenshots to DIR
     bool autopilot = false;           // --autopilot: the autopilot drives the player's robot and car
     int level = 0;                    // --level N: open campaign level N directly (0 = not given)
-    int vehicle = 0;                  // --vehicle V: with --level, the vehicle to drive
+    int vehicle = 0;                  // --vehicle V: with --level or --course, the vehicle to drive
+    int course = -1;                  // --course N: open the city on course N (0 … 12; −1 = not given)
+    std::string mode;                 // --mode checkpoint|drift|time: with --course 0 … 4, the challenge
     bool help = false;                // --help
     std::vector<std::string> errors;  // what could not be parsed
 };

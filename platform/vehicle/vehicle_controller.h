@@ -177,6 +177,7 @@ private:
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
         std::vector<VehicleWheel*> wheels;
+        std::vector<VehicleWheel*> driven;  // the wheels the engine turns (kept between steps: no allocation)
         bool wheelsDirty = true;
         std::vector<HookEntry> hooks;
         float steerInput = 0;  // smoothed
