@@ -58,11 +58,21 @@ bool startCourseRun(Game& game, int course, ChallengeMode mode, bool autopilot) 
     }
     gc->SetCourseForTools(course);
     switch (mode) {
-        case ChallengeMode::Drift: gc->StartDriftingMode(); break;
-        case ChallengeMode::Time: gc->StartTimeTrialMode(); break;
-        case ChallengeMode::Parkour: gc->StartParkourMode(); break;
-        case ChallengeMode::Stunt: gc->StartStuntMode(); break;
-        default: gc->StartCheckPointMode(); break;
+        case ChallengeMode::Drift:
+            gc->StartDriftingMode();
+            break;
+        case ChallengeMode::Time:
+            gc->StartTimeTrialMode();
+            break;
+        case ChallengeMode::Parkour:
+            gc->StartParkourMode();
+            break;
+        case ChallengeMode::Stunt:
+            gc->StartStuntMode();
+            break;
+        default:
+            gc->StartCheckPointMode();
+            break;
     }
     if (!autopilot) return true;
     Object* car = VehicleManagerScript::selectedCar(game);

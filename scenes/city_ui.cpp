@@ -46,7 +46,8 @@ struct Builder {
         return o;
     }
     // A caption and its value side by side ("REWARD  300"); the value's label is returned.
-    Handle<Text> line(Object& panel, const std::string& name, const char* caption, Color colour = style::kGold) {
+    Handle<Text> line(Object& panel, const std::string& name, const char* caption,
+                      Color colour = style::kGold) {
         const std::string p = panel.name() + "/";
         label(panel, p + name + "Label", caption, style::kBody);
         return &label(panel, p + name, "0", 72, colour);
@@ -81,8 +82,9 @@ Object& buildCityUi(Game& g, GameController& gc, LevelDriver& driver) {
     driver.Controls = controls.ref();
     gc.totalCashText = &style::counter(controls, "Cash", L.rect("Controls/Cash"), "coin",
                                        L.color("Controls/Cash", style::kGold), "totalCashText", "0");
-    gc.totalDiamondsText = &style::counter(controls, "Gems", L.rect("Controls/Gems"), "diamond",
-                                           L.color("Controls/Gems", style::kDiamond), "totalDiamondsText", "0");
+    gc.totalDiamondsText =
+        &style::counter(controls, "Gems", L.rect("Controls/Gems"), "diamond",
+                        L.color("Controls/Gems", style::kDiamond), "totalDiamondsText", "0");
     auto pedal = [&](const char* name, const char* label, Color c) {
         const std::string key = std::string("Controls/") + name;
         return &style::bigButton(controls, name, L.rect(key), label, L.color(key, c), "", L.font(key, 60));
@@ -109,9 +111,11 @@ Object& buildCityUi(Game& g, GameController& gc, LevelDriver& driver) {
     Object& timeUi = g.createObject("Timemode_UI", &controls);
     gc.Timemode_UI = timeUi.ref();
     gc.TimeText = &B.label(timeUi, "Controls/Timemode_UI/TimeText", "00:00:00", 84);
-    B.action(timeUi, "Controls/Timemode_UI/Increase5Seconds", "+10 s", gc, "Increase5Seconds", style::kReward);
+    B.action(timeUi, "Controls/Timemode_UI/Increase5Seconds", "+10 s", gc, "Increase5Seconds",
+             style::kReward);
     timeUi.setActive(false);
-    gc.skipBtn = B.action(controls, "Controls/skipBtn", "SKIP", gc, "SkipCheckpoint", style::kReward).object().ref();
+    gc.skipBtn =
+        B.action(controls, "Controls/skipBtn", "SKIP", gc, "SkipCheckpoint", style::kReward).object().ref();
     gc.skipBtn->setActive(false);
 
     // Offers.
@@ -182,13 +186,14 @@ Object& buildCityUi(Game& g, GameController& gc, LevelDriver& driver) {
         &B.action(stuntFail, "GameFailStuntPanel/ReviveButton", "REVIVE", gc, "RespawnCar", style::kPrimary);
     B.action(stuntFail, "GameFailStuntPanel/VideoReviveButton", "VIDEO", gc, "ResetCarLastPoint",
              style::kVideo);
-    Button& leave =
-        B.action(stuntFail, "GameFailStuntPanel/LeaveButton", "LEAVE", gc, "StuntModeComplete", style::kControl);
+    Button& leave = B.action(stuntFail, "GameFailStuntPanel/LeaveButton", "LEAVE", gc, "StuntModeComplete",
+                             style::kControl);
     leave.onClick.push_back(bind(gc, "LeaveCurrentLevel"));
 
     // Banners and the flash.
     Image& bonus = ui::image(canvas, "bonusCash", L.rect("bonusCash"), L.color("bonusCash", style::kPrimary));
-    style::title(bonus.object(), "Text", RectLayout::stretch(), "FIRST TIME BONUS +1000", L.font("bonusCash", 80));
+    style::title(bonus.object(), "Text", RectLayout::stretch(), "FIRST TIME BONUS +1000",
+                 L.font("bonusCash", 80));
     bonus.raycastTarget = false;
     gc.bonusCash = bonus.object().ref();
     bonus.object().setActive(false);

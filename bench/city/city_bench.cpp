@@ -108,7 +108,8 @@ void BM_CityFrame(benchmark::State& state) {
         const long long made = gAllocations.load(std::memory_order_relaxed) - before;
         allocations += made;
         framesWithAllocations += made > 0;
-        if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (ms.size() < ms.capacity())
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     double sum = 0;
