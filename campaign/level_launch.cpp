@@ -29,7 +29,7 @@ void applyLevelOptions(Game& game, const AppOptions& opt, std::string& firstScen
         launch.autopilot = true;
         launch.demoLastLevel = kDemoLevels;
         game.store().setInt(keys::kCLevel, 1);
-        firstScene = "Levels";
+        firstScene = launch.demoOpening.empty() ? "Levels" : launch.demoOpening;
         return;
     }
     if (opt.level == 0) return;

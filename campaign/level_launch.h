@@ -8,7 +8,8 @@
 //                                            given by --seconds, 600 s by default, ran out)
 // `--autopilot` lets the autopilot drive the robot and then the car of the level scene.
 // `--demo DIR` (the window's recorded demo, what scripts/play runs without a display) plays the first
-// levels one after another with the autopilot, unless --level names one.
+// levels one after another with the autopilot, unless --level names one; another part of the game may put
+// a scene of its own before them (`demoOpening`: the city's drift course).
 #pragma once
 
 #include <string>
@@ -20,8 +21,9 @@ namespace gb {
 
 // The switches the level scene reads.
 struct LevelLaunchShared {
-    bool autopilot = false;  // --autopilot: the autopilot drives the player's robot and car
-    int demoLastLevel = 0;   // the demo goes on to the next level after each one won, up to this one
+    bool autopilot = false;   // --autopilot: the autopilot drives the player's robot and car
+    int demoLastLevel = 0;    // the demo goes on to the next level after each one won, up to this one
+    std::string demoOpening;  // a scene the demo shows before its levels (it loads "Levels" when done)
 };
 
 constexpr int kDemoLevels = 3;  // levels the demo plays in a row

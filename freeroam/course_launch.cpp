@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "campaign/level_launch.h"
 #include "core/progress_keys.h"
 #include "core/vehicle_manager.h"
 #include "platform/app/app.h"
@@ -85,10 +86,17 @@ bool startCourseRun(Game& game, int course, ChallengeMode mode, bool autopilot) 
 }
 
 void CourseLaunch::Update() {
-    if (started_) return;
-    started_ = true;
-    const auto& launch = game().shared<CourseLaunchShared>();
-    if (launch.course >= 0) startCourseRun(game(), launch.course, launch.mode, launch.autopilot);
+    auto& launch = game().shared<CourseLaunchShared>();
+    if (!started_) {
+        started_ = true;
+        startedAt_ = game().time().time;
+        if (launch.course >= 0) startCourseRun(game(), launch.course, launch.mode, launch.autopilot);
+        return;
+    }
+    if (launch.demoSeconds > 0 && game().time().time - startedAt_ >= launch.demoSeconds) {
+        launch = CourseLaunchShared{};  // once: the city opens normally after the demo
+        game().loadScene("Levels");
+    }
 }
 
 CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt) {
@@ -134,6 +142,14 @@ CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt)
 namespace {
 const bool registered = [] {
     AppHooks::add([](Game& game, const AppOptions& opt, std::string& first) {
+        // The demo opens with a drift on the first road course, then plays its levels.
+        if (!opt.demoDir.empty() && opt.level == 0 && opt.course < 0 && opt.scene.empty()) {
+            auto& launch = game.shared<CourseLaunchShared>();
+            launch = {0, ChallengeMode::Drift, true, kDemoCitySeconds};
+            game.shared<LevelLaunchShared>().demoOpening = "City";
+            first = "City";  // whichever of the launch hooks comes last
+            return;
+        }
         if (opt.course < 0) return;
         auto& launch = game.shared<CourseLaunchShared>();
         launch.course = opt.course;

@@ -25,7 +25,10 @@ struct CourseLaunchShared {
     int course = -1;  // −1: no run asked for
     ChallengeMode mode = ChallengeMode::None;
     bool autopilot = false;
+    double demoSeconds = 0;  // > 0: the demo's opening; after this many seconds the demo's levels load
 };
+
+constexpr double kDemoCitySeconds = 9;  // s of the city's drift course the demo opens with
 
 // The mode a course runs as: `asked` (checkpoint, drift or time) for a road course, else parkour or stunt.
 // An empty `asked` is a checkpoint run on a road course.
@@ -48,7 +51,7 @@ struct CourseRunLine {
 CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt);
 
 // A component the city gets when it is built for a command-line run: it starts the run on its first frame,
-// after the controller's own start.
+// after the controller's own start. As the demo's opening it hands over to the levels after a while.
 class CourseLaunch final : public Component {
     GB_COMPONENT(CourseLaunch)
     static void describe(ClassInfo&) {}
@@ -56,6 +59,7 @@ class CourseLaunch final : public Component {
 
 private:
     bool started_ = false;
+    double startedAt_ = 0;
 };
 
 }  // namespace gb

@@ -125,7 +125,7 @@ bool preferOffscreenWithoutDisplay() {
 
 std::vector<ScheduledShot> demoShots(const std::string& dir) {
     std::vector<ScheduledShot> s;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 8; ++i)
         s.push_back(
             {4.0 * i, (std::filesystem::path(dir) / ("demo-" + std::to_string(i) + ".png")).string()});
     return s;

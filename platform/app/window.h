@@ -40,7 +40,7 @@ struct WindowHooks {
 int runWindow(Game& game, const AppOptions& options);
 int runWindow(Game& game, const AppOptions& options, const WindowHooks& hooks);
 
-// The shots `--demo DIR` takes: six pictures 4 s apart, DIR/demo-1.png … DIR/demo-6.png.
+// The shots `--demo DIR` takes: eight pictures 4 s apart, DIR/demo-1.png … DIR/demo-8.png.
 std::vector<ScheduledShot> demoShots(const std::string& dir);
 // Chooses SDL's offscreen video driver when there is no display and no driver was asked for; true when it
 // did. Called by runWindow.
