@@ -1,18 +1,12 @@
-// ads/ads_commands.cpp — the advertising parts of the scenario runner and of the program's options:
-//   ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]
-//   ads cap=SECONDS                 the interstitial frequency cap of both SDKs (0: none)
-//   ad finish | ad close            the advert on screen: watched to its end / closed early
-//   query `ad`                      the full-screen advert on screen: none | interstitial | rewarded | splash
-//   query `banners`                 how many banners are on screen
-// and, when the program starts, --ads SETTINGS (the SDKs' behaviour) and, under --script, adverts that
-// only the script ends.
+#include "ads/ads_commands.h"
+
 #include "platform/ads/ad_display.h"
+#include "platform/ads/ad_settings.h"
 #include "platform/ads/ads_runtime.h"
-#include "platform/app/app.h"
 #include "platform/app/runner.h"
+#include "platform/engine/game.h"
 
 namespace gb {
-namespace {
 
 void runAds(ScenarioRunner& r, const std::vector<std::string>& args) {
     if (std::string e = adsCommand(r.game(), args); !e.empty()) r.error(e);
@@ -42,25 +36,20 @@ std::optional<Value> bannersOnScreen(ScenarioRunner& r, const std::vector<std::s
     return Value::of(static_cast<int>(d ? d->banners().size() : 0));
 }
 
-const RunnerRegistration adsCommandRegistration("ads",
-                                                "ads network|mediation interstitial=ready|none|fail "
-                                                "rewarded=ready|none|fail [cap=SECONDS], or ads cap=SECONDS",
-                                                runAds);
-const RunnerRegistration adCommandRegistration(
-    "ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
+std::string checkAdsOption(const std::string& settings) {
+    // The same reader the run uses, on settings of its own: what it would skip is the error.
+    AdSettings probe;
+    Log said;
+    if (applyAdOverrides(probe, settings, said)) return "";
+    if (said.lines().empty()) return "--ads: bad settings " + settings;
+    std::string line = said.lines().front();  // --ads: "ENTRY" skipped: WHY
+    if (size_t at = line.find("\" skipped: "); at != std::string::npos) line.replace(at, 11, "\": ");
+    return line;
+}
 
-struct Registrations {
-    Registrations() {
-        RunnerExtensions::addQuery(
-            "ad", "ad   the full-screen advert on screen: none|interstitial|rewarded|splash", adOnScreen, 0);
-        RunnerExtensions::addQuery("banners", "banners   how many banners are on screen", bannersOnScreen, 0);
-        AppHooks::add([](Game& game, const AppOptions& opt, std::string&) {
-            if (!opt.script.empty()) setScripted(game, true);
-            if (!opt.ads.empty()) applyAdOverrides(game, opt.ads);
-        });
-    }
-};
-const Registrations registrations;
+void applyAdsOptions(Game& game, const AppOptions& options, const std::string& settings) {
+    if (!options.script.empty()) setScripted(game, true);
+    if (!settings.empty()) applyAdOverrides(game, settings);
+}
 
-}  // namespace
 }  // namespace gb

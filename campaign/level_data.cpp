@@ -111,7 +111,7 @@ std::string levelsDataPath() {
 LevelsData loadLevels(const std::string& path, Log& log) {
     std::ifstream in(path);
     if (!in) {
-        log.f("levels: cannot read %s; the campaign has no levels", path.c_str());
+        log.wf("levels: cannot read %s; the campaign has no levels", path.c_str());
         return {};
     }
     std::stringstream ss;
@@ -129,7 +129,7 @@ LevelsData parseLevels(const std::string& text, Log& log) {
     LevelsData out;
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        log.line("levels: the file is not a JSON object; the campaign has no levels");
+        log.warn("levels: the file is not a JSON object; the campaign has no levels");
         return out;
     }
     if (auto it = root.find("Levelscash"); it != root.end() && it->is_array()) {

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 
 #include "campaign/game_play_script.h"
 #include "core/progress_keys.h"
-#include "platform/app/app.h"
+#include "platform/app/options.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
 
 namespace {
 constexpr int kVehicles = 10;
-constexpr double kDefaultLimit = 600;  // s of game time a headless level run may take
 
 std::string oneDecimal(double s) {
     char buf[32];
@@ -22,16 +21,59 @@ std::string oneDecimal(double s) {
 }
 }  // namespace
 
-void applyLevelOptions(Game& game, const AppOptions& opt, std::string& firstScene) {
+namespace {
+// A whole number from 1 to `last`, or an error line naming the option.
+std::string numberFrom1(const char* option, const char* what, int last, const std::string& v, int& out) {
+    uint64_t n = 0;
+    if (parseUnsigned(v, n) && n >= 1 && n <= static_cast<uint64_t>(last)) {
+        out = static_cast<int>(n);
+        return "";
+    }
+    return std::string(option) + " wants a " + what + " from 1 to " + std::to_string(last) + ", got " + v;
+}
+}  // namespace
+
+std::string setLevelOption(LevelLaunchOptions& launch, const std::string& value) {
+    return numberFrom1("--level", "level", keys::kLevelCount, value, launch.level);
+}
+
+std::string setVehicleOption(LevelLaunchOptions& launch, const std::string& value) {
+    return numberFrom1("--vehicle", "vehicle", kVehicles, value, launch.vehicle);
+}
+
+std::string setDemoOption(LevelLaunchOptions& launch, const std::string& dir, AppOptions& options) {
+    if (dir.empty()) return "--demo wants a folder for its pictures";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "--demo cannot make the folder " + dir + " (" + ec.message() + ")";
+    launch.demoDir = dir;
+    options.recording = true;
+    options.forceMemoryStore = true;  // the demo never writes the player's save
+    const std::vector<ScheduledShot> shots = demoShots(dir);
+    options.shots.insert(options.shots.end(), shots.begin(), shots.end());
+    return "";
+}
+
+std::vector<ScheduledShot> demoShots(const std::string& dir) {
+    std::vector<ScheduledShot> s;
+    const std::string folder = dir.back() == '/' ? dir : dir + "/";
+    for (int i = 1; i <= kDemoPictures; ++i)
+        s.push_back({kDemoPictureEvery * i, folder + "demo-" + std::to_string(i) + ".png"});
+    return s;
+}
+
+void applyLevelOptions(Game& game, const LevelLaunchOptions& opt, const AppOptions& app,
+                       std::string& firstScene) {
     auto& launch = game.shared<LevelLaunchShared>();
     launch.autopilot = opt.autopilot;
-    if (!opt.demoDir.empty() && opt.level == 0 && opt.scene.empty()) {
+    if (!opt.demoDir.empty() && opt.level == 0 && app.scene.empty()) {
         launch.autopilot = true;
         launch.demoLastLevel = kDemoLevels;
         game.store().setInt(keys::kCLevel, 1);
         firstScene = launch.demoOpening.empty() ? "Levels" : launch.demoOpening;
         return;
     }
+    if (!opt.demoDir.empty()) launch.autopilot = true;
     if (opt.level == 0) return;
     const int level = std::clamp(opt.level, 1, keys::kLevelCount);
     if (level != opt.level)
@@ -80,22 +122,18 @@ LevelRunLine runLevelHeadless(Game& game, int level, double limit, double dt) {
     return out;
 }
 
-namespace {
-const bool registered = [] {
-    AppHooks::add([](Game& game, const AppOptions& opt, std::string& first) {
-        applyLevelOptions(game, opt, first);
-        if (opt.level == 0 || !opt.headless || !opt.script.empty()) return;
-        const int level = game.store().getInt(keys::kCLevel);
-        LevelRunLine r = runLevelHeadless(game, level, opt.seconds.value_or(kDefaultLimit), opt.dt);
-        game.log().flushEcho();
-        std::fprintf(stdout, "%s\n", r.line.c_str());
-        std::fflush(stdout);
-        game.store().commit();
-        if (!r.complete) std::exit(1);  // the program's own loop has nothing more to do
-        game.quit();
-    });
-    return true;
-}();
-}  // namespace
+bool levelLauncherWants(const LevelLaunchOptions& launch, const AppOptions& options) {
+    return launch.level != 0 && options.headless && options.script.empty();
+}
+
+int runLevelLauncher(Game& game, const AppOptions& options) {
+    const int level = game.store().getInt(keys::kCLevel);
+    LevelRunLine r = runLevelHeadless(game, level, options.seconds.value_or(kLevelRunSeconds), options.dt);
+    game.log().flushEcho();
+    std::fprintf(stdout, "%s\n", r.line.c_str());
+    std::fflush(stdout);
+    game.store().commit();
+    return r.complete ? 0 : 1;
+}
 
 }  // namespace gb

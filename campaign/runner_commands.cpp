@@ -1,6 +1,5 @@
-// The scenario runner's hold buttons: `hold OBJECT` puts a finger down on a button (the pedals, the nitro)
-// and `lift OBJECT` takes it away, as a player would: refused with the control's one log line while the
-// button is inactive, not interactable or under a full-screen advert.
+#include "campaign/runner_commands.h"
+
 #include "platform/app/runner.h"
 #include "platform/engine/game.h"
 #include "platform/ui/controls.h"
@@ -19,15 +18,14 @@ Button* buttonArg(ScenarioRunner& r, const std::vector<std::string>& args, const
     if (!b) r.error(o->name() + " is not a button");
     return b;
 }
-
-const RunnerRegistration holdCommand("hold", "hold OBJECT    a finger goes down on a button and stays",
-                                     [](ScenarioRunner& r, const std::vector<std::string>& args) {
-                                         if (Button* b = buttonArg(r, args, "hold OBJECT")) b->press();
-                                     });
-const RunnerRegistration liftCommand("lift", "lift OBJECT    the finger on a held button lifts",
-                                     [](ScenarioRunner& r, const std::vector<std::string>& args) {
-                                         if (Button* b = buttonArg(r, args, "lift OBJECT")) b->release();
-                                     });
 }  // namespace
+
+void runHold(ScenarioRunner& r, const std::vector<std::string>& args) {
+    if (Button* b = buttonArg(r, args, "hold OBJECT")) b->press();
+}
+
+void runLift(ScenarioRunner& r, const std::vector<std::string>& args) {
+    if (Button* b = buttonArg(r, args, "lift OBJECT")) b->release();
+}
 
 }  // namespace gb

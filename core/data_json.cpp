@@ -30,7 +30,7 @@ nlohmann::json loadDataJson(const std::string& file, Log& log) {
 }
 
 void logProblems(Log& log, const std::vector<std::string>& problems) {
-    for (const std::string& p : problems) log.line(p);
+    for (const std::string& p : problems) log.warn(p);
 }
 
 }  // namespace gb

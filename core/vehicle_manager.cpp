@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/progress_keys.h"
-#include "platform/app/runner.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -33,10 +32,5 @@ Object* VehicleManagerScript::selectedRobot(Game& game) {
 }
 
 // The runner's "@car" and "@robot": the chosen vehicle's objects in the running play scene.
-static const bool kAliases = [] {
-    RunnerExtensions::addAlias("@car", [](Game& g) { return VehicleManagerScript::selectedCar(g); });
-    RunnerExtensions::addAlias("@robot", [](Game& g) { return VehicleManagerScript::selectedRobot(g); });
-    return true;
-}();
 
 }  // namespace gb

@@ -6,7 +6,6 @@
 #include "campaign/level_launch.h"
 #include "core/progress_keys.h"
 #include "core/vehicle_manager.h"
-#include "platform/app/app.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_autopilot.h"
 
@@ -139,40 +138,67 @@ CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt)
     return out;
 }
 
-namespace {
-const bool registered = [] {
-    AppHooks::add([](Game& game, const AppOptions& opt, std::string& first) {
-        // The demo opens with a drift on the first road course, then plays its levels.
-        if (!opt.demoDir.empty() && opt.level == 0 && opt.course < 0 && opt.scene.empty()) {
-            auto& launch = game.shared<CourseLaunchShared>();
-            launch = {0, ChallengeMode::Drift, true, kDemoCitySeconds};
-            game.shared<LevelLaunchShared>().demoOpening = "City";
-            first = "City";  // whichever of the launch hooks comes last
-            return;
-        }
-        if (opt.course < 0) return;
-        auto& launch = game.shared<CourseLaunchShared>();
-        launch.course = opt.course;
-        launch.mode = courseMode(opt.course, opt.mode);
-        launch.autopilot = opt.autopilot;
-        if (opt.vehicle != 0) {
-            const int vehicle = std::min(opt.vehicle, kVehicles);
-            if (vehicle != opt.vehicle)
-                game.log().f("--vehicle %d: there are vehicles 1 to 10; driving %d", opt.vehicle, vehicle);
-            game.store().setInt(keys::kSelectedCar, vehicle);
-        }
-        first = "City";
-        if (!opt.headless || !opt.script.empty()) return;
-        CourseRunLine r = runCourseHeadless(game, opt.course, opt.seconds.value_or(kDefaultLimit), opt.dt);
-        game.log().flushEcho();
-        std::fprintf(stdout, "%s\n", r.line.c_str());
-        std::fflush(stdout);
-        game.store().commit();
-        if (!r.complete) std::exit(1);  // the program's own loop has nothing more to do
-        game.quit();
-    });
-    return true;
-}();
-}  // namespace
+std::string setCourseOption(CourseLaunchOptions& launch, const std::string& value) {
+    uint64_t n = 0;
+    if (parseUnsigned(value, n) && n < uint64_t(GameController::kCourses)) {
+        launch.course = int(n);
+        return "";
+    }
+    return "--course wants a city course from 0 to 12, got " + value;
+}
+
+std::string setModeOption(CourseLaunchOptions& launch, const std::string& value) {
+    if (value != "checkpoint" && value != "drift" && value != "time")
+        return "--mode wants checkpoint, drift or time, got " + value;
+    launch.mode = value;
+    return "";
+}
+
+std::string courseOptionsProblem(const CourseLaunchOptions& launch, const LevelLaunchOptions& level) {
+    if (!launch.mode.empty() && launch.course < 0) return "--mode goes with --course";
+    if (!launch.mode.empty() && launch.course >= GameController::kFirstParkour)
+        return "--mode is for the road courses 0 to 4; course " + std::to_string(launch.course) +
+               (launch.course >= GameController::kFirstStunt ? " is a stunt run" : " is a parkour run");
+    if (launch.course >= 0 && level.level != 0) return "--course and --level do not go together";
+    return "";
+}
+
+void applyCourseOptions(Game& game, const CourseLaunchOptions& opt, const LevelLaunchOptions& level,
+                        const AppOptions& app, std::string& first) {
+    auto& launch = game.shared<CourseLaunchShared>();
+    // The demo opens with a drift on the first road course, then plays its levels.
+    if (!level.demoDir.empty() && level.level == 0 && opt.course < 0 && app.scene.empty()) {
+        launch = {0, ChallengeMode::Drift, true, kDemoCitySeconds};
+        game.shared<LevelLaunchShared>().demoOpening = "City";
+        return;
+    }
+    if (opt.course < 0 || !courseOptionsProblem(opt, level).empty()) return;
+    launch.course = opt.course;
+    launch.mode = courseMode(opt.course, opt.mode);
+    launch.autopilot = level.autopilot;
+    if (level.vehicle != 0) game.store().setInt(keys::kSelectedCar, std::min(level.vehicle, kVehicles));
+    first = "City";
+}
+
+bool courseLauncherWants(const CourseLaunchOptions& launch, const LevelLaunchOptions& level,
+                         const AppOptions& options) {
+    if (!courseOptionsProblem(launch, level).empty()) return true;
+    return launch.course >= 0 && options.headless && options.script.empty();
+}
+
+int runCourseLauncher(Game& game, const CourseLaunchOptions& launch, const LevelLaunchOptions& level,
+                      const AppOptions& options) {
+    if (std::string problem = courseOptionsProblem(launch, level); !problem.empty()) {
+        std::fprintf(stderr, "gearbolt: %s\ngearbolt: --help lists the options\n", problem.c_str());
+        return 2;
+    }
+    CourseRunLine r =
+        runCourseHeadless(game, launch.course, options.seconds.value_or(kDefaultLimit), options.dt);
+    game.log().flushEcho();
+    std::fprintf(stdout, "%s\n", r.line.c_str());
+    std::fflush(stdout);
+    game.store().commit();
+    return r.complete ? 0 : 1;
+}
 
 }  // namespace gb

@@ -20,6 +20,32 @@
 
 namespace gb {
 
+struct LevelLaunchOptions;
+
+// What the command line asked of the city.
+struct CourseLaunchOptions {
+    int course = -1;   // --course N (−1: not given)
+    std::string mode;  // --mode checkpoint|drift|time ("" : not given)
+};
+
+// The option values, checked as the command line is read: "" when good, else the error line.
+std::string setCourseOption(CourseLaunchOptions& launch, const std::string& value);
+std::string setModeOption(CourseLaunchOptions& launch, const std::string& value);
+// What is wrong with the options together ("--mode goes with --course", a mode for a parkour or stunt
+// course, --course with --level), or "".
+std::string courseOptionsProblem(const CourseLaunchOptions& launch, const LevelLaunchOptions& level);
+
+// Applies --course, --mode and --vehicle: the first scene "City", the run to start. For the demo, its
+// opening drift.
+void applyCourseOptions(Game& game, const CourseLaunchOptions& launch, const LevelLaunchOptions& level,
+                        const AppOptions& options, std::string& firstScene);
+
+// The course launcher: headless --course without a script, and the options' problems (exit 2).
+bool courseLauncherWants(const CourseLaunchOptions& launch, const LevelLaunchOptions& level,
+                         const AppOptions& options);
+int runCourseLauncher(Game& game, const CourseLaunchOptions& launch, const LevelLaunchOptions& level,
+                      const AppOptions& options);
+
 // What the city scene reads when it is built for a run from the command line.
 struct CourseLaunchShared {
     int course = -1;  // −1: no run asked for
@@ -28,7 +54,7 @@ struct CourseLaunchShared {
     double demoSeconds = 0;  // > 0: the demo's opening; after this many seconds the demo's levels load
 };
 
-constexpr double kDemoCitySeconds = 9;  // s of the city's drift course the demo opens with
+constexpr double kDemoCitySeconds = 12;  // s of the city's drift course the demo opens with
 
 // The mode a course runs as: `asked` (checkpoint, drift or time) for a road course, else parkour or stunt.
 // An empty `asked` is a checkpoint run on a road course.

@@ -1,6 +1,7 @@
 // scenes/boot.cpp — "Boot", the first scene: the splash, the first banners, then the garage behind a bar.
 // Its layout is data/ui/Boot.json.
 #include "frontend/game_start.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -28,7 +29,5 @@ void buildBoot(Game& g) {
     GameStartScript& start = g.createObject("GameStart").add<GameStartScript>();
     start.loader.loadingBar = &bar;
 }
-
-GB_SCENE("Boot", buildBoot);
 
 }  // namespace gb

@@ -10,10 +10,8 @@
 // all inactive until the vehicle manager activates the chosen one: no robots here, `Robtos` lists the cars);
 // the controller "GameController"; the vehicle camera; the driver; the sounds and the canvas.
 //
-// The city file is checked when the game starts: a failing entry is one line naming the file and the field
-// and the game exits 1.
-#include <cstdio>
-#include <cstdlib>
+// The city file is checked when the program starts (checkCityData, listed in registerGame): a failing entry
+// is one line naming the file and the field and the game exits 1.
 
 #include "ads/ad_managers.h"
 #include "campaign/level_driver.h"
@@ -22,7 +20,6 @@
 #include "freeroam/course_launch.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
-#include "platform/app/app.h"
 #include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
@@ -32,6 +29,7 @@
 #include "scenes/city_ui.h"
 #include "scenes/levels_colliders.h"
 #include "scenes/levels_vehicles.h"
+#include "scenes/scene_builders.h"
 
 namespace gb {
 
@@ -327,19 +325,10 @@ void buildCity(Game& g) {
     if (g.shared<CourseLaunchShared>().course >= 0) g.createObject("CourseLaunch").add<CourseLaunch>();
 }
 
-GB_SCENE("City", buildCity);
-
-// The city's data is checked when the game starts: a refused entry ends the game with exit code 1.
-static const bool kCityCheck = [] {
-    AppHooks::add([](Game& g, const AppOptions&, std::string&) {
-        CityData data;
-        std::string error;
-        if (loadCity(cityDataPath(), data, error)) return;
-        g.log().line(error);
-        std::fprintf(stderr, "gearbolt: %s\n", error.c_str());
-        std::exit(1);
-    });
-    return true;
-}();
+std::string checkCityData() {
+    CityData data;
+    std::string error;
+    return loadCity(cityDataPath(), data, error) ? std::string() : error;
+}
 
 }  // namespace gb

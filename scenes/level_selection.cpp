@@ -4,6 +4,7 @@
 #include "frontend/level_selection.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -115,7 +116,5 @@ void buildLevelSelection(Game& g) {
 
     back.onClick.push_back(bind(screen, "BackClicked"));
 }
-
-GB_SCENE("LevelSelection", buildLevelSelection);
 
 }  // namespace gb

@@ -27,6 +27,7 @@
 #include "scenes/levels_track.h"
 #include "scenes/levels_ui.h"
 #include "scenes/levels_vehicles.h"
+#include "scenes/scene_builders.h"
 
 namespace gb {
 
@@ -163,7 +164,5 @@ void buildLevels(Game& g) {
     gp.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
 }
-
-GB_SCENE("Levels", buildLevels);
 
 }  // namespace gb

@@ -1,6 +1,9 @@
-// The gearbolt program: everything is in the app layer; the game's scenes and hooks register themselves.
+// The gearbolt program: the game lists what it has, then the app layer runs it.
 #include "platform/app/app.h"
+#include "scenes/register_game.h"
 
 int main(int argc, char** argv) {
-    return gb::runApp(argc, argv);
+    gb::App app;
+    gb::registerGame(app);
+    return app.run(argc, argv);
 }

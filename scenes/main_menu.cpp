@@ -7,6 +7,7 @@
 #include "frontend/store.h"
 #include "platform/scene/mesh.h"
 #include "scenes/front_data.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -261,7 +262,5 @@ void buildMainMenu(Game& g) {
     quenby.onClick.push_back(bind(mm, "QuenbyLink"));
     privacyB.onClick.push_back(bind(mm, "privacyLink"));
 }
-
-GB_SCENE("MainMenu", buildMainMenu);
 
 }  // namespace gb

@@ -106,14 +106,9 @@ static void buildStandIn(Game& g, bool campaign) {
     garage.onClick.push_back(bind(s, "Garage"));
 }
 
-void registerPlaceholderScenes() {
-    if (!SceneRegistry::find("City")) SceneRegistry::add("City", [](Game& g) { buildStandIn(g, false); });
-    if (!SceneRegistry::find("Levels")) SceneRegistry::add("Levels", [](Game& g) { buildStandIn(g, true); });
+void registerPlaceholderScenes(App& app) {
+    app.addSceneIfMissing("City", [](Game& g) { buildStandIn(g, false); });
+    app.addSceneIfMissing("Levels", [](Game& g) { buildStandIn(g, true); });
 }
-
-static const bool kRegistered = [] {
-    AppHooks::add([](Game&, const AppOptions&, std::string&) { registerPlaceholderScenes(); });
-    return true;
-}();
 
 }  // namespace gb

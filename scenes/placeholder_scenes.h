@@ -26,6 +26,8 @@ class PlaceholderSceneScript final : public Component {
 };
 
 // Registers "City" and "Levels" stand-ins for the names that have no scene yet.
-void registerPlaceholderScenes();
+class App;
+// Adds the stand-ins under the names no scene has taken; called after every real scene is listed.
+void registerPlaceholderScenes(App& app);
 
 }  // namespace gb

@@ -1,4 +1,5 @@
 #include "scenes/sandbox.h"
+#include "scenes/scene_builders.h"
 
 #include "platform/engine/animator.h"
 #include "platform/scene/audio_source.h"
@@ -186,7 +187,5 @@ void buildSandbox(Game& g) {
         ui::inputField(canvas, "nameField", RectLayout::at({1, 0}, {-300, 120}, {480, 80}), "", "Name");
     f.onEndEdit.push_back(bindValue(s, "SetName"));
 }
-
-GB_SCENE("Sandbox", buildSandbox);
 
 }  // namespace gb

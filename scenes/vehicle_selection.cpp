@@ -6,6 +6,7 @@
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
 #include "platform/scene/mesh.h"
+#include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
@@ -134,7 +135,5 @@ void buildVehicleSelection(Game& g) {
     no.onClick.push_back(bind(garage, "NoButtonClickedBuyDialog"));
     ok.onClick.push_back(bind(garage, "OkButtonNotEnoughCash"));
 }
-
-GB_SCENE("VehicleSelection", buildVehicleSelection);
 
 }  // namespace gb

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/progress_keys.h"
-#include "platform/app/app.h"
 #include "platform/engine/game.h"
 #include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
@@ -47,13 +46,5 @@ void applyStoredSettings(Game& game) {
     if (store.hasKey(keys::kQualityLevel))
         game.setQualityLevel(std::clamp(store.getInt(keys::kQualityLevel), 0, 5));
 }
-
-// In the program, the stored settings hold in every scene, however the game was entered.
-static const bool kApplyAfterEveryLoad = [] {
-    AppHooks::add([](Game& game, const AppOptions&, std::string&) {
-        game.onSceneLoaded(nullptr, [&game](const std::string&) { applyStoredSettings(game); });
-    });
-    return true;
-}();
 
 }  // namespace gb

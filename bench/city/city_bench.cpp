@@ -17,6 +17,7 @@
 #include "freeroam/game_controller.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
 
 namespace {
@@ -65,6 +66,7 @@ constexpr int kCourse = 0;
 // The city loaded, vehicle 1 chosen, the drift run on course 0 started with the autopilot.
 void startCity(Game& g) {
     setScripted(g, true);
+    g.service<AudioClips>();  // the clip lengths a finished sound looks up, made before the timing
     g.store().setInt("SelectedCar", 1);
     g.loadScene("City");
     g.frame(kFrame);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/engine/game.h"
+#include "platform/engine/scene.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -71,10 +72,10 @@ void world(Game& g) {
         g.tweens().rotate(o, {.axis = {0, 1, 0}, .angle = 360, .duration = 2, .loop = Loop::Restart});
     }
 }
-GB_SCENE("Bench.Engine", world);
 }  // namespace
 
 static void BM_EngineFrame(benchmark::State& state) {
+    SceneRegistry::add("Bench.Engine", world);
     Game game;
     game.loadScene("Bench.Engine");
     for (int i = 0; i < 120; ++i) game.frame(1.0 / 60);  // warm-up: starts, first growth of every list

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/app/window.h"
 #include "platform/app/window_offscreen.h"
@@ -31,6 +32,7 @@
 #include "platform/scene/mesh.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "scenes/register_game.h"
 
 extern char** environ;
 
@@ -102,7 +104,6 @@ void buildCrowd(Game& g) {
         bt.sprite = i % 2 ? "nitro" : "reset";
     }
 }
-GB_SCENE("Bench.Crowd", buildCrowd);
 
 double peakMb() {
     rusage u{};
@@ -255,6 +256,10 @@ BENCHMARK(StartToFirstFrame)->Iterations(7)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's scenes as the program has them, and the crowd.
+    App app;
+    registerGame(app);
+    SceneRegistry::add("Bench.Crowd", buildCrowd);
     if (argc > 1 && std::strcmp(argv[1], "--first-frame-child") == 0) return firstFrameChild();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

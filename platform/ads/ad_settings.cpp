@@ -123,7 +123,7 @@ void readFailures(Reader& r, const json& parent, const std::string& path, AdFail
 AdSettings AdSettings::load(const std::string& path, Log& log) {
     std::vector<std::string> problems;
     AdSettings s = read(path, problems);
-    for (const std::string& p : problems) log.line(p);
+    for (const std::string& p : problems) log.warn(p);
     return s;
 }
 

@@ -1,69 +1,109 @@
 #include "platform/app/options.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace gb {
 
+bool parseUnsigned(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;  // no sign, no blanks
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno == ERANGE || !end || *end != 0) return false;
+    out = static_cast<uint64_t>(v);
+    return true;
+}
+
+bool parseFinite(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (!end || *end != 0 || end == text.c_str() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
 namespace {
-bool toDouble(const char* s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s, &end);
-    return end && *end == 0 && end != s;
+
+std::string shortNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
-bool toInt(const char* s, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(s, &end, 10);
-    return end && *end == 0 && end != s;
+
+// A time in seconds between `lo` and `hi`; "" when good, else the error line.
+std::string seconds(const char* option, const std::string& v, double lo, double hi, bool loOpen,
+                    double& out) {
+    double d = 0;
+    const std::string range =
+        std::string(loOpen ? "more than " : "from ") + shortNumber(lo) + " to " + shortNumber(hi);
+    if (!parseFinite(v, d)) return std::string(option) + " wants seconds (" + range + "), got " + v;
+    if (d > hi)
+        return std::string(option) + " " + v + " is past its upper bound of " + shortNumber(hi) + " s";
+    if (d < lo || (loOpen && d == lo))
+        return std::string(option) + " wants seconds (" + range + "), got " + v;
+    out = d;
+    return "";
 }
+
 }  // namespace
 
-AppOptions parseOptions(int argc, char** argv) {
+AppOptions parseOptions(int argc, char** argv, const std::vector<AppOption>& extra) {
     AppOptions o;
     auto bad = [&](const std::string& m) { o.errors.push_back(m); };
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+        const std::string a = argv[i];
+        // The value of an option; another option in its place means the value is missing.
         auto value = [&](const char* what) -> const char* {
             if (i + 1 >= argc) {
                 bad(a + " needs " + what);
                 return nullptr;
             }
+            if (std::strncmp(argv[i + 1], "--", 2) == 0) {
+                bad(a + " needs " + what + " before the next option " + argv[i + 1]);
+                return nullptr;
+            }
             return argv[++i];
         };
-        double d;
-        long long n;
-        if (a == "--headless")
+        auto check = [&](const std::string& error) {
+            if (!error.empty()) bad(error);
+        };
+        if (a == "--headless") {
             o.headless = true;
-        else if (a == "--help" || a == "-h")
+        } else if (a == "--help" || a == "-h") {
             o.help = true;
-        else if (a == "--fullscreen")
+        } else if (a == "--fullscreen") {
             o.fullscreen = true;
-        else if (a == "--no-vsync")
+        } else if (a == "--no-vsync") {
             o.vsync = false;
-        else if (a == "--autopilot")
-            o.autopilot = true;
-        else if (a == "--dt") {
-            if (const char* v = value("SECONDS")) {
-                if (toDouble(v, d) && d > 0 && d <= 1)
-                    o.dt = d;
-                else
-                    bad("--dt wants seconds between 0 and 1, got " + std::string(v));
-            }
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--dt") {
+            if (const char* v = value("SECONDS")) check(seconds("--dt", v, kMinFrameSeconds, 1, false, o.dt));
         } else if (a == "--seconds") {
+            double s = 0;
             if (const char* v = value("N")) {
-                if (toDouble(v, d) && d >= 0)
-                    o.seconds = d;
-                else
-                    bad("--seconds wants a number of seconds, got " + std::string(v));
+                std::string e = seconds("--seconds", v, 0, kMaxRunSeconds, false, s);
+                check(e);
+                if (e.empty()) o.seconds = s;
             }
+        } else if (a == "--at") {
+            if (const char* v = value("SECONDS"))
+                check(seconds("--at", v, 0, kMaxScreenshotAt, false, o.screenshotAt));
         } else if (a == "--seed") {
             if (const char* v = value("N")) {
-                if (toInt(v, n) && n >= 0)
-                    o.seed = static_cast<uint64_t>(n);
+                uint64_t n = 0;
+                if (parseUnsigned(v, n))
+                    o.seed = n;
                 else
-                    bad("--seed wants a whole number, got " + std::string(v));
+                    bad("--seed wants a whole number from 0 to 18446744073709551615, got " + std::string(v));
             }
         } else if (a == "--save") {
             if (const char* v = value("PATH")) o.savePath = v;
@@ -74,13 +114,11 @@ AppOptions parseOptions(int argc, char** argv) {
                 o.script = v;
                 o.headless = true;
             }
-        } else if (a == "--ads") {
-            if (const char* v = value("SETTINGS")) o.ads = v;
         } else if (a == "--size") {
             if (const char* v = value("WxH")) {
                 int w = 0, h = 0;
-                char x = 0, extra = 0;
-                if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') &&
+                char x = 0, more = 0;
+                if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &more) == 3 && (x == 'x' || x == 'X') &&
                     w >= 160 && h >= 90 && w <= 16384 && h <= 16384) {
                     o.width = w;
                     o.height = h;
@@ -90,79 +128,71 @@ AppOptions parseOptions(int argc, char** argv) {
             }
         } else if (a == "--screenshot") {
             if (const char* v = value("FILE")) o.screenshot = v;
-        } else if (a == "--at") {
-            if (const char* v = value("SECONDS")) {
-                if (toDouble(v, d) && d >= 0)
-                    o.screenshotAt = d;
-                else
-                    bad("--at wants seconds, got " + std::string(v));
-            }
-        } else if (a == "--demo") {
-            if (const char* v = value("DIR")) o.demoDir = v;
-        } else if (a == "--level") {
-            if (const char* v = value("N")) {
-                if (toInt(v, n) && n >= 1 && n <= 20)
-                    o.level = static_cast<int>(n);
-                else
-                    bad("--level wants a level from 1 to 20, got " + std::string(v));
-            }
-        } else if (a == "--vehicle") {
-            if (const char* v = value("V")) {
-                if (toInt(v, n) && n >= 1 && n <= 99)
-                    o.vehicle = static_cast<int>(n);
-                else
-                    bad("--vehicle wants a vehicle number from 1, got " + std::string(v));
-            }
-        } else if (a == "--course") {
-            if (const char* v = value("N")) {
-                if (toInt(v, n) && n >= 0 && n <= 12)
-                    o.course = static_cast<int>(n);
-                else
-                    bad("--course wants a city course from 0 to 12, got " + std::string(v));
-            }
-        } else if (a == "--mode") {
-            if (const char* v = value("checkpoint|drift|time")) {
-                const std::string m = v;
-                if (m == "checkpoint" || m == "drift" || m == "time")
-                    o.mode = m;
-                else
-                    bad("--mode wants checkpoint, drift or time, got " + m);
-            }
         } else {
-            bad("unknown option " + a);
+            const AppOption* known = nullptr;
+            for (const AppOption& e : extra)
+                if (e.name == a) known = &e;
+            if (!known) {
+                bad("unknown option " + a);
+                continue;
+            }
+            std::string v;
+            if (!known->arg.empty()) {
+                const char* got = value(known->arg.c_str());
+                if (!got) continue;
+                v = got;
+            }
+            if (known->set) check(known->set(v, o));
         }
     }
-    if (!o.mode.empty() && o.course < 0) bad("--mode goes with --course");
-    if (!o.mode.empty() && o.course >= 5)
-        bad("--mode is for the road courses 0 to 4; course " + std::to_string(o.course) +
-            (o.course >= 8 ? " is a stunt run" : " is a parkour run"));
-    if (o.course >= 0 && o.level != 0) bad("--course and --level do not go together");
+    if (!o.screenshot.empty() && !o.script.empty())
+        bad("--screenshot draws a window's picture and --script runs headless: give one of them");
     return o;
 }
 
-std::string optionsHelp() {
-    return "usage: gearbolt [options]\n"
-           "  --headless              step the game with no window (frames of --dt)\n"
-           "  --dt SECONDS            headless frame time (default 0.0166667)\n"
-           "  --seconds N             stop after N seconds (headless default: 30)\n"
-           "  --seed N                random seed (default 1)\n"
-           "  --save PATH             save file (default $XDG_DATA_HOME/gearbolt/progress.db; :memory: keeps "
-           "nothing)\n"
-           "  --scene NAME            open this scene first\n"
-           "  --script FILE|-         run a scenario script (implies --headless); see README\n"
-           "  --ads SETTINGS          ad SDK behaviour, e.g. fill=1,latency=0.5\n"
-           "  --size WxH              window size (default 1280x720)\n"
-           "  --fullscreen            start fullscreen (F11 toggles)\n"
-           "  --no-vsync              do not wait for the display's refresh\n"
-           "  --screenshot FILE       write a PNG at --at SECONDS and quit (works without a display)\n"
-           "  --at SECONDS            when to take --screenshot (default 1)\n"
-           "  --demo DIR              the autopilot demo, writing screenshots to DIR\n"
-           "  --autopilot             the autopilot drives the player's robot and car\n"
-           "  --level N               open campaign level N (1-20) directly\n"
-           "  --vehicle V             with --level or --course: the vehicle to drive\n"
-           "  --course N              open the city on course N (0-12) and start its run\n"
-           "  --mode MODE             with --course 0-4: checkpoint (default), drift or time\n"
-           "  --help                  this list\n";
+std::string optionsHelp(const std::vector<AppOption>& extra, const HelpFacts& facts) {
+    std::string scenes;
+    for (const std::string& s : facts.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
+    const std::string save = facts.savePath.empty() ? "$XDG_DATA_HOME/gearbolt/progress.db" : facts.savePath;
+    const std::string log = facts.logPath.empty() ? "$XDG_STATE_HOME/gearbolt/log.txt" : facts.logPath;
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {"--headless", "step the game with no window (frames of --dt)"},
+        {"--dt SECONDS", "headless frame time, 0.0001 to 1 (default 0.0166667)"},
+        {"--seconds N", "stop after N seconds, 0 to 86400 (default: headless 30, the window no limit)"},
+        {"--seed N", "random seed, a whole number of up to 64 bits (default 1)"},
+        {"--save PATH", "save file (default " + save + "; :memory: keeps nothing; a missing folder is made)"},
+        {"--scene NAME", "open this scene first (default Boot): " + scenes},
+        {"--script FILE|-", "run a scenario script headless (not with --screenshot); see README"},
+        {"--size WxH", "window size, 160x90 to 16384x16384 (default 1280x720)"},
+        {"--fullscreen", "start fullscreen (F11 toggles)"},
+        {"--no-vsync", "do not wait for the display's refresh"},
+        {"--screenshot FILE", "write a PNG at --at SECONDS and quit (works without a display)"},
+        {"--at SECONDS", "when to take --screenshot, 0 to 3600 (default 1)"},
+        {"--verbose",
+         "the window's terminal shows every log line (default: warnings and errors only; the "
+         "whole log of the last runs is in " +
+             log + ")"},
+    };
+    for (const AppOption& e : extra) rows.push_back({e.name + (e.arg.empty() ? "" : " " + e.arg), e.help});
+    rows.push_back({"--help", "this list"});
+
+    constexpr size_t kHead = 24, kWidth = 110;
+    std::string out = "usage: gearbolt [options]\n";
+    for (auto& [head, text] : rows) {
+        std::string line = "  " + head;
+        line.resize(std::max(line.size() + 2, kHead), ' ');
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t room = kWidth - line.size();
+            size_t end = text.size() - at <= room ? text.size() : text.rfind(' ', at + room);
+            if (end == std::string::npos || end <= at) end = std::min(text.size(), at + room);
+            line += text.substr(at, end - at);
+            out += line + "\n";
+            at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+            line.assign(kHead, ' ');
+        }
+    }
+    return out;
 }
 
 }  // namespace gb

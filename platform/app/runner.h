@@ -7,7 +7,7 @@
 //
 // The language (one command per line, `#` comments) is an interface that QA scripts outside this repository
 // rely on: extend it only by adding. Layers above the runner add commands and object aliases through
-// RunnerExtensions, since platform code never includes game code.
+// App::addCommand and its kin (registerGame), since platform code never includes game code.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,7 @@ using RunnerAliasFn = std::function<Object*(Game&)>;
 using RunnerQueryFn =
     std::function<std::optional<Value>(ScenarioRunner&, const std::vector<std::string>& args)>;
 
-// Commands, aliases and queries added by the layers above (registered at program start).
+// Commands, aliases and queries added by the layers above (through App when the program starts).
 class RunnerExtensions {
 public:
     // A command word (e.g. "ads", "ad"); `usage` is shown by --help.
@@ -45,13 +45,6 @@ public:
     static const RunnerAliasFn* alias(std::string_view alias);
     static const RunnerQueryFn* query(std::string_view word, int* args = nullptr);
     static std::vector<std::string> usages();
-};
-
-// Registers at static-initialisation time: GB_RUNNER_COMMAND(ads, "ads network|mediation ...", fn);
-struct RunnerRegistration {
-    RunnerRegistration(const char* word, const char* usage, RunnerCommandFn fn) {
-        RunnerExtensions::addCommand(word, usage, std::move(fn));
-    }
 };
 
 class ScenarioRunner {

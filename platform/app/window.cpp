@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/ads/ads_runtime.h"
+#include "platform/app/app.h"
 #include "platform/app/internal/window_screenshot.h"
 #include "platform/app/options.h"
 #include "platform/app/window_input.h"
@@ -33,26 +34,6 @@ extern char** environ;
 namespace gb {
 
 namespace {
-
-// Milliseconds since this process started (the kernel's start time has a resolution of one clock tick).
-double msSinceProcessStart() {
-    std::ifstream f("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    size_t close = s.rfind(')');
-    if (close == std::string::npos) return -1;
-    // Fields after the command name: state is field 3; starttime is field 22.
-    const char* p = s.c_str() + close + 2;
-    for (int field = 3; field < 22 && *p; ++field) {
-        p = std::strchr(p, ' ');
-        if (!p) return -1;
-        ++p;
-    }
-    double startTicks = std::strtod(p, nullptr);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 // Opens a link with the desktop's handler: a process started with an argument list, never a shell.
 void openWithDesktop(Log& log, const std::string& url) {
@@ -123,14 +104,6 @@ bool preferOffscreenWithoutDisplay() {
     return true;
 }
 
-std::vector<ScheduledShot> demoShots(const std::string& dir) {
-    std::vector<ScheduledShot> s;
-    for (int i = 1; i <= 8; ++i)
-        s.push_back(
-            {4.0 * i, (std::filesystem::path(dir) / ("demo-" + std::to_string(i) + ".png")).string()});
-    return s;
-}
-
 int runWindow(Game& game, const AppOptions& opt) {
     return runWindow(game, opt, WindowHooks{});
 }
@@ -139,15 +112,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     Log& log = game.log();
     std::vector<ScheduledShot> shots = hooks.shots;
     if (!opt.screenshot.empty()) shots.push_back({std::max(0.0, opt.screenshotAt), opt.screenshot});
-    if (!opt.demoDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(opt.demoDir, ec);
-        if (ec) {
-            log.f("window: cannot make the demo folder %s: %s", opt.demoDir.c_str(), ec.message().c_str());
-            return 1;
-        }
-        for (auto& s : demoShots(opt.demoDir)) shots.push_back(s);
-    }
+    shots.insert(shots.end(), opt.shots.begin(), opt.shots.end());
     std::stable_sort(shots.begin(), shots.end(),
                      [](const ScheduledShot& a, const ScheduledShot& b) { return a.at < b.at; });
     const bool recording = !shots.empty();  // fixed 1/60 s frames, as fast as they draw, then quit
@@ -158,13 +123,13 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Start-up steps, for the first frame's log line.
     Uint64 t0 = SDL_GetPerformanceCounter();
-    double atStart = msSinceProcessStart();
+    double atStart = msSinceProgramStart();
     auto since = [&t0] {
         return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency();
     };
     double tVideo = 0, tContext = 0, tInit = 0, tScene = 0, tUi = 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log.f("window: SDL could not start its video (%s)", SDL_GetError());
+        log.wf("window: SDL could not start its video (%s)", SDL_GetError());
         return 1;
     }
 
@@ -180,7 +145,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     SDL_Window* window =
         SDL_CreateWindow(hooks.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w0, h0, flags);
     if (!window) {
-        log.f("window: no window could be opened (%s)", SDL_GetError());
+        log.wf("window: no window could be opened (%s)", SDL_GetError());
         SDL_Quit();
         return 1;
     }
@@ -188,7 +153,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
     SDL_GLContext gl = SDL_GL_CreateContext(window);
     tContext = since();
     if (!gl) {
-        log.f("window: no OpenGL 3.3 context (%s)", SDL_GetError());
+        log.wf("window: no OpenGL 3.3 context (%s)", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
@@ -202,7 +167,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
         int dw0 = 0, dh0 = 0;
         SDL_GL_GetDrawableSize(window, &dw0, &dh0);
         if (!ui->init(game, Letterbox::fit(dw0, dh0).scale) || !renderer->init(game)) {
-            log.line("window: the renderer could not start");
+            log.warn("window: the renderer could not start");
             rc = 1;
         }
         // Sound and gamepads start after the first frame is on screen (their drivers take a while).
@@ -316,7 +281,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
                     "window: first frame %.0f ms after start (%s, %s; %.0f ms before the window code, then "
                     "window %.0f, OpenGL %.0f, set-up and first game frame %.0f, scene %.0f, widgets %.0f "
                     "ms)",
-                    msSinceProcessStart(), SDL_GetCurrentVideoDriver(),
+                    msSinceProgramStart(), SDL_GetCurrentVideoDriver(),
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), atStart, tVideo,
                     tContext - tVideo, tInit - tContext, tScene - tInit, tUi - tScene);
                 SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

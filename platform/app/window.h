@@ -10,26 +10,22 @@
 // overlay, F11 fullscreen, F12 a screenshot into the working folder. A gamepad drives with its left stick and
 // triggers. The mouse acts as touch 0. Losing focus sends the pause notification and stops the game's
 // frames until focus returns.
-// `--screenshot FILE --at SECONDS` (and `--demo DIR`) run frames of 1/60 s as fast as they draw, write the
-// PNG(s) and quit; with no display they render through SDL's offscreen driver (EGL), chosen automatically.
-// Returns the process exit code: 0, or 1 when no window or OpenGL 3.3 context could be had (one log line)
-// or a screenshot could not be written.
+// `--screenshot FILE --at SECONDS` (and the pictures the game's options schedule, such as its demo's) run
+// frames of 1/60 s as fast as they draw, write the PNG(s) (their folders made when missing) and quit; with no
+// display they render through SDL's offscreen driver (EGL), chosen automatically. Returns the process exit
+// code: 0, or 1 when no window or OpenGL 3.3 context could be had (one log line) or a screenshot could not be
+// written.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/app/options.h"
+
 namespace gb {
 
 class Game;
-struct AppOptions;
-
-// A picture to write at a moment of frame time (the demo takes a handful).
-struct ScheduledShot {
-    double at = 0;     // seconds of frame time since the loop began
-    std::string path;  // PNG file
-};
 
 struct WindowHooks {
     std::vector<ScheduledShot> shots;            // besides --screenshot; the loop quits after the last one
@@ -40,8 +36,6 @@ struct WindowHooks {
 int runWindow(Game& game, const AppOptions& options);
 int runWindow(Game& game, const AppOptions& options, const WindowHooks& hooks);
 
-// The shots `--demo DIR` takes: eight pictures 4 s apart, DIR/demo-1.png … DIR/demo-8.png.
-std::vector<ScheduledShot> demoShots(const std::string& dir);
 // Chooses SDL's offscreen video driver when there is no display and no driver was asked for; true when it
 // did. Called by runWindow.
 bool preferOffscreenWithoutDisplay();

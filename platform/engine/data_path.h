@@ -1,8 +1,10 @@
 // platform/engine/data_path.h — where the game's content files (data/*.json) are found.
 //
-// The data folder is, in this order: the one set with setDataDir (the app's --data option), the
-// environment variable GEARBOLT_DATA, and the source tree's data/ folder (compiled in). Nothing is checked
-// for existence here: a reader that fails to open the path logs its own line.
+// Every data file is found the same way. The data folder is, in this order: the one set with setDataDir
+// (tests), the environment variable GEARBOLT_DATA, the data folder of an installed game beside its program
+// (<prefix>/share/gearbolt/data for <prefix>/bin/gearbolt, as `cmake --install` lays it out), and the
+// source tree's data/ folder (compiled in, for a build run where it was built). Only the installed folder
+// is checked for existence; a reader that fails to open its path logs its own line.
 #pragma once
 
 #include <string>
@@ -15,5 +17,8 @@ std::string dataPath(const std::string& file);
 std::string dataDir();
 // Overrides the data folder for the rest of the process (empty: back to the environment / source tree).
 void setDataDir(std::string dir);
+
+// The data folder an installed program at `programDir` would use ("" when there is none there).
+std::string installedDataDir(const std::string& programDir);
 
 }  // namespace gb

@@ -34,10 +34,11 @@ std::string escapeControls(std::string_view text) {
     return out;
 }
 
-void Log::line(std::string_view text) {
+void Log::write(std::string_view text, bool warning) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     if (lines_.size() >= kCapacity) {
         lines_.pop_front();
+        warnings_.pop_front();
         ++first_;
     }
     // One call is one line: a quoted text holding a newline or a terminal escape cannot forge another.
@@ -47,8 +48,11 @@ void Log::line(std::string_view text) {
         lines_.emplace_back(text);
     else
         lines_.push_back(escapeControls(text));
-    text = lines_.back();
-    if (!sink_) return;
+    warnings_.push_back(warning);
+    if (sink_) echo(lines_.back(), warning);
+}
+
+void Log::echo(const std::string& text, bool warning) {
     if (repeats_ > 0 || !lastEcho_.empty()) {
         if (text == lastEcho_) {
             ++repeats_;
@@ -56,9 +60,10 @@ void Log::line(std::string_view text) {
         }
         flushEcho();
     }
-    lastEcho_.assign(text);
+    lastEcho_ = text;
+    lastWarning_ = warning;
     repeats_ = 0;
-    sink_(lastEcho_);
+    sink_(lastEcho_, warning);
 }
 
 void Log::f(const char* fmt, ...) {
@@ -68,6 +73,32 @@ void Log::f(const char* fmt, ...) {
     std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     line(buf);
+}
+
+void Log::wf(const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    warn(buf);
+}
+
+void Log::setEcho(Sink sink) {
+    flushEcho();
+    sink_ = std::move(sink);
+    lastEcho_.clear();
+    repeats_ = 0;
+    if (!sink_) return;
+    for (size_t i = 0; i < lines_.size(); ++i) echo(lines_[i], warnings_[i]);
+}
+
+void Log::setEcho(std::function<void(const std::string&)> sink) {
+    if (!sink) {
+        setEcho(Sink{});
+        return;
+    }
+    setEcho([sink = std::move(sink)](const std::string& l, bool) { sink(l); });
 }
 
 std::vector<std::string> Log::since(uint64_t seq) const {
@@ -92,10 +123,11 @@ size_t Log::count(std::string_view text) const {
 void Log::clear() {
     first_ += lines_.size();
     lines_.clear();
+    warnings_.clear();
 }
 
 void Log::flushEcho() {
-    if (sink_ && repeats_ > 0) sink_(lastEcho_ + " (x" + std::to_string(repeats_ + 1) + ")");
+    if (sink_ && repeats_ > 0) sink_(lastEcho_ + " (x" + std::to_string(repeats_ + 1) + ")", lastWarning_);
     repeats_ = 0;
     lastEcho_.clear();
 }

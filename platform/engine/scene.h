@@ -13,20 +13,13 @@ class Game;
 // A scene builder creates the scene's objects and components (as a scene editor would lay them out).
 using SceneBuilderFn = std::function<void(Game&)>;
 
+// Scenes are added by name when the program (or a test) starts: App::addScene, never by static initialisers.
 class SceneRegistry {
 public:
     static void add(std::string name, SceneBuilderFn build);
     static const SceneBuilderFn* find(std::string_view name);
     static std::vector<std::string> names();
 };
-
-// Registers a scene at program start: GB_SCENE("Levels", buildLevels);
-struct SceneRegistration {
-    SceneRegistration(const char* name, SceneBuilderFn build) { SceneRegistry::add(name, std::move(build)); }
-};
-#define GB_SCENE_CAT2(a, b) a##b
-#define GB_SCENE_CAT(a, b) GB_SCENE_CAT2(a, b)
-#define GB_SCENE(name, fn) static ::gb::SceneRegistration GB_SCENE_CAT(gbScene_, __LINE__)(name, fn)
 
 // The handle of an asynchronous load. Progress runs from 0 to 0.9 while the scene loads; with
 // `allowSceneActivation` false it stops there and `isDone` stays false. Once activation is allowed and the

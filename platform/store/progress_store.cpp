@@ -1,7 +1,9 @@
 #include "platform/store/progress_store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <climits>
@@ -11,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace gb {
@@ -24,6 +27,7 @@ constexpr int kOpenBusyMs = 500;    // waiting for another connection's lock whi
 constexpr int kCommitBusyMs = 10;   // a frame-end commit never stalls a frame for long
 constexpr int kCloseBusyMs = 1000;  // the last commit at quit may wait a little longer
 constexpr const char* kMemoryPath = ":memory:";
+constexpr int kLockWaitMs = 1000;  // another game closing its store may hold the save a moment longer
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
@@ -98,6 +102,32 @@ bool moveAside(const std::string& path, std::string& aside, std::string& error) 
     return true;
 }
 
+// Takes the save's lock file "<path>.lock": an flock the kernel drops when the process ends, however it
+// ends. Waits up to kLockWaitMs for another game to let go. Returns the descriptor holding the lock; -1
+// with `holder` set (the other game's process id, or empty) when another game keeps it; -1 with an empty
+// `holder` and `busy` false when no lock file can be made (the save itself then says what is wrong).
+int takeLock(const std::string& path, std::string& holder, bool& busy) {
+    busy = false;
+    const std::string lockPath = path + ".lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    for (int waited = 0;; waited += 20) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK || waited >= kLockWaitMs) {
+            busy = errno == EWOULDBLOCK;
+            char buf[32] = {};
+            if (busy && pread(fd, buf, sizeof buf - 1, 0) > 0) holder = std::to_string(std::atol(buf));
+            ::close(fd);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    }  // the process id only makes the other game's message clearer
+    return fd;
+}
+
 }  // namespace
 
 std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log& log) {
@@ -106,12 +136,32 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
     try {
         std::error_code ec;
         fs::path parent = fs::path(path).parent_path();
-        if (!parent.empty()) fs::create_directories(parent, ec);
+        if (!parent.empty() && !fs::exists(parent, ec)) {
+            if (fs::create_directories(parent, ec) && !ec)
+                log.warn("progress: made the folder " + fs::absolute(parent, ec).string() +
+                         " for the save file");
+        }
+        if (fs::is_directory(path, ec)) {
+            log.warn("progress: cannot use save file " + path +
+                     " (it is a folder); this run keeps progress in memory only");
+            store->fallBackToMemory();
+            return store;
+        }
+        std::string holder;
+        bool busy = false;
+        store->lock_ = takeLock(path, holder, busy);
+        if (busy) {
+            log.warn("progress: save file " + path + " is in use by another running game" +
+                     (holder.empty() || holder == "0" ? "" : " (process " + holder + ")") +
+                     "; this run keeps progress in memory only");
+            store->fallBackToMemory();
+            return store;
+        }
 
         Attempt first = store->attach(path);
         if (first.verdict == Verdict::kOk) return store;
         if (first.verdict == Verdict::kUnusable) {
-            log.line("progress: cannot use save file " + path + " (" + first.reason +
+            log.warn("progress: cannot use save file " + path + " (" + first.reason +
                      "); left it untouched; this run keeps progress in memory only");
             store->fallBackToMemory();
             return store;
@@ -120,7 +170,7 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
             first.verdict == Verdict::kForeign ? " is not a Gearbolt save (" : " was unreadable (";
         std::string aside, error;
         if (!moveAside(path, aside, error)) {
-            log.line("progress: save file " + path + what + first.reason +
+            log.warn("progress: save file " + path + what + first.reason +
                      ") and could not be moved aside (" + error +
                      "); left it untouched; this run keeps progress in memory only");
             store->fallBackToMemory();
@@ -128,17 +178,17 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
         }
         Attempt fresh = store->attach(path);
         if (fresh.verdict == Verdict::kOk) {
-            log.line("progress: save file " + path + what + first.reason + "); kept it as " + aside +
+            log.warn("progress: save file " + path + what + first.reason + "); kept it as " + aside +
                      " and started fresh");
             return store;
         }
-        log.line("progress: save file " + path + what + first.reason + "); kept it as " + aside +
+        log.warn("progress: save file " + path + what + first.reason + "); kept it as " + aside +
                  " but could not start a fresh one (" + fresh.reason +
                  "); this run keeps progress in memory only");
         store->fallBackToMemory();
         return store;
     } catch (const std::exception& e) {
-        log.line(std::string("progress: cannot use save file ") + path + " (" + e.what() +
+        log.warn(std::string("progress: cannot use save file ") + path + " (" + e.what() +
                  "); this run keeps progress in memory only");
         store->fallBackToMemory();
         return store;
@@ -174,12 +224,13 @@ ProgressStore::~ProgressStore() {
         if (db_ && !pending_.empty()) {
             sqlite3_busy_timeout(db_, kCloseBusyMs);
             if (!commit())
-                log_.line("progress: closing " + path_ + " with " + changes(pending_.size()) + " unsaved (" +
+                log_.warn("progress: closing " + path_ + " with " + changes(pending_.size()) + " unsaved (" +
                           failReason_ + "); they are lost");
         }
     } catch (...) {
     }
     detach();
+    releaseLock();
 }
 
 ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
@@ -287,7 +338,13 @@ void ProgressStore::detach() {
     db_ = nullptr;
 }
 
+void ProgressStore::releaseLock() {
+    if (lock_ >= 0) ::close(lock_);  // closing the descriptor drops the flock
+    lock_ = -1;
+}
+
 void ProgressStore::fallBackToMemory() {
+    releaseLock();
     path_ = kMemoryPath;
     // An SQLite memory database keeps the commit path the same as for a file; a bare map if even that fails.
     if (attach(kMemoryPath).verdict != Verdict::kOk) detach();
@@ -342,7 +399,7 @@ bool ProgressStore::commit() {
         const size_t written = pending_.size();
         pending_.clear();
         if (failCode_ != 0)
-            log_.line("progress: saved again after " + std::to_string(failedCommits_) + " failed commits (" +
+            log_.warn("progress: saved again after " + std::to_string(failedCommits_) + " failed commits (" +
                       changes(written) + " written)");
         failCode_ = 0;
         failedCommits_ = 0;
@@ -355,7 +412,7 @@ bool ProgressStore::commit() {
     failReason_ = reason;
     if (rc != failCode_) {
         failCode_ = rc;
-        log_.line("progress: saving to " + path_ + " failed (" + reason + "); " + changes(pending_.size()) +
+        log_.warn("progress: saving to " + path_ + " failed (" + reason + "); " + changes(pending_.size()) +
                   " kept, retrying at every commit");
     }
     return false;

@@ -15,7 +15,12 @@
 //    taken; its -wal/-shm/-journal companions go along), never deleted, and a fresh store is created;
 //  - a file that cannot be opened or created (folder not writable, locked at open, a path through a regular
 //    file) is left untouched and the store lives in memory only for this run (path() is then ":memory:");
-//  - a commit that fails keeps its pending writes for the next commit (see `commit()`).
+//  - a commit that fails keeps its pending writes for the next commit (see `commit()`);
+//  - a save file is used by one game at a time: open() takes an flock on "<path>.lock" (the kernel drops
+//    it when the process ends, however it ends) and keeps it until the store closes; while another game
+//    holds it (waited for up to a second) this run keeps progress in memory only and says so;
+//  - a missing folder on the way to the save is made, and said.
+// These lines are warnings (Log::warn): the window's terminal shows them.
 #pragma once
 
 #include <cstddef>
@@ -82,9 +87,11 @@ private:
     Attempt attach(const std::string& path);  // opens db_, checks or creates the schema, loads values_
     void detach();                            // closes db_ (pending and values stay)
     void fallBackToMemory();
+    void releaseLock();
 
     Log& log_;
     std::string path_;
+    int lock_ = -1;  // descriptor of "<path>.lock" holding its flock, or -1
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     std::unordered_map<std::string, int, KeyHash, std::equal_to<>> values_;  // committed + pending

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/data_path.h"
+
 namespace gb {
 
 using nlohmann::json;
@@ -395,7 +397,7 @@ VehicleCatalog::VehicleCatalog(Game& game) : game_(game) {
 }
 
 std::string VehicleCatalog::defaultPath() {
-    return std::string(GEARBOLT_SOURCE_DIR) + "/data/vehicles.json";
+    return dataPath("vehicles.json");
 }
 
 namespace {
@@ -414,7 +416,7 @@ bool readText(const std::string& path, std::string& out) {
 bool VehicleCatalog::loadFile(const std::string& path) {
     std::string text;
     if (!readText(path, text)) {
-        game_.log().f("vehicles: cannot read %s; no vehicles", path.c_str());
+        game_.log().wf("vehicles: cannot read %s; no vehicles", path.c_str());
         vehicles_.clear();
         return false;
     }
@@ -424,7 +426,7 @@ bool VehicleCatalog::loadFile(const std::string& path) {
 bool VehicleCatalog::loadFromString(std::string_view text, std::string_view source) {
     std::vector<std::string> problems;
     const bool ok = parseCatalog(text, std::string(source), vehicles_, wheels_, problems);
-    for (const std::string& p : problems) game_.log().line(p);
+    for (const std::string& p : problems) game_.log().warn(p);
     return ok;
 }
 

@@ -26,11 +26,13 @@ void managersOnly(Game& g) {
     createAdManagers(g);
 }
 
-GB_SCENE("AdsTest.Garage", garage);
-GB_SCENE("AdsTest.Level", level);
-GB_SCENE("AdsTest.Store", store);
-GB_SCENE("AdsTest.EveryScreen", everyScreen);
-GB_SCENE("AdsTest.ManagersOnly", managersOnly);
-
 }  // namespace
+
+void addAdsTestScenes() {
+    SceneRegistry::add("AdsTest.Garage", garage);
+    SceneRegistry::add("AdsTest.Level", level);
+    SceneRegistry::add("AdsTest.Store", store);
+    SceneRegistry::add("AdsTest.EveryScreen", everyScreen);
+    SceneRegistry::add("AdsTest.ManagersOnly", managersOnly);
+}
 }  // namespace gb::test

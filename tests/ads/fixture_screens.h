@@ -105,11 +105,16 @@ class FreeRoamScreen : public Component {  // stands in for GameController
     void RespawnCar() { serve(game(), "RespawnCar", game().shared<FreeRoamShared>().resetcarstatus); }
 };
 
+// The scenes "AdsTest.Garage", "AdsTest.Level", "AdsTest.Store", "AdsTest.EveryScreen" (the four screens)
+// and "AdsTest.ManagersOnly", each with the two ad managers.
+void addAdsTestScenes();
+
 // A game whose adverts are ready at once and end only when the test says (as under the runner).
 struct AdsGame {
     Game game;
     AdsRuntime& ads = adsRuntime(game);
     AdsGame() {
+        addAdsTestScenes();
         setScripted(game, true);
         adsCommand(game, {"network", "interstitial=ready", "rewarded=ready"});
         adsCommand(game, {"mediation", "interstitial=ready", "rewarded=ready"});

@@ -6,22 +6,34 @@
 #include "fixture_screens.h"
 #include "platform/app/app.h"
 #include "platform/app/runner.h"
+#include "tests/support/registered_game.h"
 
 using namespace gb;
 using namespace gb::test;
 
 namespace {
 
+// The program's command line read with the game's options.
+AppOptions commandLine(std::vector<std::string> words) {
+    words.insert(words.begin(), "gearbolt");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    return gameApp().parse(static_cast<int>(argv.size()), argv.data());
+}
+
 struct Scripted {
     Game game;
     std::ostringstream out;
     ScenarioRunner runner{game, out};
     explicit Scripted(std::string ads = "") {
-        AppOptions opt;
-        opt.script = "test";
-        opt.ads = std::move(ads);
+        addAdsTestScenes();
+        // The program's start: its command line, then the start hooks.
+        std::vector<std::string> words = {"--script", "test"};
+        if (!ads.empty()) words.insert(words.end(), {"--ads", ads});
+        AppOptions opt = commandLine(words);
+        EXPECT_TRUE(opt.errors.empty()) << opt.errors.front();
         std::string first;
-        AppHooks::run(game, opt, first);
+        gameApp().start(game, opt, first);
     }
     int run(const std::string& text) {
         std::istringstream in(text);
@@ -69,10 +81,26 @@ TEST(AdsRunnerCommands, AMistypedCommandOrAnEndWithNoAdvertUpIsAnError) {
 }
 
 TEST(AdsRunnerCommands, TheAdsOptionSetsTheSdksBehaviourAndAScriptEndsAdverts) {
-    Scripted s("fill=1,mediation.rewarded.length=2,bogus=1");
+    Scripted s("fill=1,mediation.rewarded.length=2");
     AdsRuntime& rt = adsRuntime(s.game);
     EXPECT_EQ(rt.settings().mediation.rewarded.length, 2);
     EXPECT_EQ(rt.settings().network.interstitial.fill, 1);
-    EXPECT_TRUE(s.game.log().contains("--ads: \"bogus=1\" skipped"));
     EXPECT_EQ(rt.screen().endMode(), AdEndMode::Scripted);
+}
+
+TEST(AdsRunnerCommands, ABadAdsEntryIsACommandLineErrorNamingIt) {
+    struct Case {
+        const char* ads;
+        const char* message;
+    };
+    for (Case c :
+         {Case{"fill=1,bogus=1", "--ads: \"bogus=1\": the name is not fill, latency, length or cap"},
+          Case{"length=1e300", "--ads: \"length=1e300\": the value is out of range"},
+          Case{"fill=2", "--ads: \"fill=2\": the value is out of range"},
+          Case{"latency", "--ads: \"latency\": expected key=value"},
+          Case{"network.sideways.fill=1", "--ads: \"network.sideways.fill=1\": no such SDK or kind"}}) {
+        AppOptions opt = commandLine({"--headless", "--ads", c.ads});
+        ASSERT_EQ(opt.errors.size(), 1u) << c.ads;
+        EXPECT_EQ(opt.errors[0].rfind(c.message, 0), 0u) << opt.errors[0];
+    }
 }

@@ -17,6 +17,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "tests/support/registered_game.h"
 
 namespace gb::test {
 
@@ -34,6 +35,7 @@ struct LevelRun {
 
     explicit LevelRun(int level = 1, std::map<std::string, int> prefs = {}) {
         ensureExitScenes();
+        attachGame(game);  // the stored settings after every load, as in the program
         setScripted(game, true);
         if (level != 0) game.store().setInt("C_Level", level);
         for (auto& [k, v] : prefs) game.store().setInt(k, v);

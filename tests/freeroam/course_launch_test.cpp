@@ -10,8 +10,66 @@
 #include "platform/app/app.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_autopilot.h"
+#include "tests/support/registered_game.h"
 
 using namespace gb;
+
+namespace {
+AppOptions parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "gearbolt");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    return test::gameApp().parse(int(argv.size()), argv.data());
+}
+
+// The program's start hooks, in their order, on options as the command line gives them: the first scene.
+std::string start(Game& game, const CourseLaunchOptions& course, const LevelLaunchOptions& level,
+                  const AppOptions& app = {}) {
+    std::string first = "Boot";
+    applyCourseOptions(game, course, level, app, first);
+    applyLevelOptions(game, level, app, first);
+    return first;
+}
+}  // namespace
+
+TEST(CourseLaunch, BadCourseOptionsAreOneErrorEach) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"--course", "13"}, "--course wants a city course from 0 to 12, got 13"},
+        {{"--course", "-1"}, "--course wants a city course from 0 to 12, got -1"},
+        {{"--course", "x"}, "--course wants a city course from 0 to 12, got x"},
+        {{"--course", "1", "--mode", "fast"}, "--mode wants checkpoint, drift or time, got fast"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.words).errors, std::vector<std::string>{c.error});
+}
+
+TEST(CourseLaunch, OptionsThatDoNotGoTogetherAreAProblemBeforeAnythingRuns) {
+    struct Case {
+        int course;
+        const char* mode;
+        int level;
+        std::string problem;
+    } cases[] = {
+        {-1, "drift", 0, "--mode goes with --course"},
+        {5, "checkpoint", 0, "--mode is for the road courses 0 to 4; course 5 is a parkour run"},
+        {12, "time", 0, "--mode is for the road courses 0 to 4; course 12 is a stunt run"},
+        {0, "", 3, "--course and --level do not go together"},
+        {4, "time", 0, ""},
+        {9, "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        CourseLaunchOptions course{c.course, c.mode};
+        LevelLaunchOptions level;
+        level.level = c.level;
+        EXPECT_EQ(courseOptionsProblem(course, level), c.problem) << c.course << " " << c.mode;
+        // A problem is the course launcher's, which exits 2 with it, in the window as well as headless.
+        if (!c.problem.empty()) {
+            EXPECT_TRUE(courseLauncherWants(course, level, AppOptions{}));
+        }
+    }
+}
 
 TEST(CourseLaunch, TheOptionsStartTheRunOnTheirCourseWithTheAutopilot) {
     struct Case {
@@ -30,13 +88,10 @@ TEST(CourseLaunch, TheOptionsStartTheRunOnTheirCourseWithTheAutopilot) {
         SCOPED_TRACE(c.course);
         Game g;
         setScripted(g, true);
-        AppOptions opt;
-        opt.course = c.course;
-        opt.mode = c.mode;
-        opt.vehicle = 4;
-        opt.autopilot = true;
-        std::string first = "Boot";
-        AppHooks::run(g, opt, first);
+        LevelLaunchOptions level;
+        level.vehicle = 4;
+        level.autopilot = true;
+        const std::string first = start(g, {c.course, c.mode}, level);
         ASSERT_EQ(first, "City");
         ASSERT_TRUE(g.loadScene(first));
         g.frame(1.0 / 60);
@@ -58,10 +113,9 @@ TEST(CourseLaunch, TheOptionsStartTheRunOnTheirCourseWithTheAutopilot) {
 TEST(CourseLaunch, TheDemoOpensWithTheCityAndGoesOnToItsLevels) {
     Game g;
     setScripted(g, true);
-    AppOptions opt;
-    opt.demoDir = "/tmp/unused";
-    std::string first = "Boot";
-    AppHooks::run(g, opt, first);
+    LevelLaunchOptions level;
+    level.demoDir = testing::TempDir() + "demo";
+    const std::string first = start(g, {}, level);
     ASSERT_EQ(first, "City");
     ASSERT_TRUE(g.loadScene(first));
     g.frame(1.0 / 60);

@@ -11,7 +11,7 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
-#include "scenes/placeholder_scenes.h"
+#include "tests/support/registered_game.h"
 
 namespace gb::test {
 
@@ -22,7 +22,7 @@ struct FrontGame {
     // Adverts end only when the test says (as under the runner), and none is ready until a test supplies
     // one, so no advert covers a screen by chance.
     FrontGame() {
-        registerPlaceholderScenes();
+        attachGame(game);  // the stored settings after every load, as in the program
         setScripted(game, true);
         supply("network", "none", "none");
         supply("mediation", "none", "none");

@@ -19,8 +19,13 @@ void loaderScene(Game& g) {
 void targetScene(Game& g) {
     g.createObject("Arrived");
 }
-GB_SCENE("Test.Loader", loaderScene);
-GB_SCENE("Test.Target", targetScene);
+// The loader and its target, added by each test's fixture.
+struct LoaderGame : test::FrontGame {
+    LoaderGame() {
+        SceneRegistry::add("Test.Loader", loaderScene);
+        SceneRegistry::add("Test.Target", targetScene);
+    }
+};
 
 struct Timeline {
     double begun = -1, allowed = -1, switched = -1;
@@ -68,7 +73,7 @@ constexpr double kFrame = test::FrontGame::kFrame;
 }  // namespace
 
 TEST(SceneLoader, LoadsAfterTheTwoWaitsAndActivatesOnceTheBarPassesTheProgress) {
-    test::FrontGame f;
+    LoaderGame f;
     Timeline t = watch(f, "Test.Target", 0);
     EXPECT_GE(t.begun, 1.9 - 1e-6);
     EXPECT_LE(t.begun, 1.9 + 2 * kFrame);
@@ -83,7 +88,7 @@ TEST(SceneLoader, LoadsAfterTheTwoWaitsAndActivatesOnceTheBarPassesTheProgress) 
 }
 
 TEST(SceneLoader, ABarAlreadyAheadOfTheProgressLetsTheSceneInAsSoonAsItHasLoaded) {
-    test::FrontGame f;
+    LoaderGame f;
     Timeline t = watch(f, "Test.Target", 0.5f);
     EXPECT_LE(t.allowed - t.begun, 2 * kFrame) << "allowed on the first frame after the load began";
     ASSERT_GT(t.switched, 0);
@@ -91,7 +96,7 @@ TEST(SceneLoader, ABarAlreadyAheadOfTheProgressLetsTheSceneInAsSoonAsItHasLoaded
 }
 
 TEST(SceneLoader, AnUnknownSceneLeavesTheScreenOnItsLoadingDisplay) {
-    test::FrontGame f;
+    LoaderGame f;
     Timeline t = watch(f, "Nowhere", 0, true, 6);
     EXPECT_LT(t.begun, 0) << "no handle is stored";
     EXPECT_EQ(f.game.sceneName(), "Test.Loader");
@@ -100,7 +105,7 @@ TEST(SceneLoader, AnUnknownSceneLeavesTheScreenOnItsLoadingDisplay) {
 }
 
 TEST(SceneLoader, AScreenWithoutABarStillArrives) {
-    test::FrontGame f;
+    LoaderGame f;
     Timeline t = watch(f, "Test.Target", 0, false);
     ASSERT_GT(t.switched, 0);
     EXPECT_LT(t.switched - t.begun, 0.5);
@@ -108,7 +113,7 @@ TEST(SceneLoader, AScreenWithoutABarStillArrives) {
 }
 
 TEST(SceneLoader, ASecondStartDoesNotRestartOrDelayTheLoad) {
-    test::FrontGame f;
+    LoaderGame f;
     f.open("Test.Loader");
     Object* screen = f.obj("Screen");
     LoadingScript* ls = screen->get<LoadingScript>();
@@ -130,7 +135,7 @@ TEST(SceneLoader, ASecondStartDoesNotRestartOrDelayTheLoad) {
 }
 
 TEST(SceneLoader, BootLogsTheLoadOnceAndOpensTheGarage) {
-    test::FrontGame f;
+    LoaderGame f;
     f.open("Boot");
     GameStartScript* boot = f.the<GameStartScript>();
     ASSERT_NE(boot, nullptr);

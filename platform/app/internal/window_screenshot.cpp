@@ -24,7 +24,7 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
 
 bool saveScreenshot(Log& log, const std::string& path, int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) {
-        log.f("screenshot: nothing to save (%d x %d)", w, h);
+        log.wf("screenshot: nothing to save (%d x %d)", w, h);
         return false;
     }
     // Read as RGB, the PNG's own layout, and handed over bottom row last (a negative stride): one copy of
@@ -35,7 +35,7 @@ bool saveScreenshot(Log& log, const std::string& path, int x, int y, int w, int 
     glReadPixels(x, y, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     const uint8_t* top = rgb.data() + row * static_cast<size_t>(h - 1);
     if (stbi_write_png(path.c_str(), w, h, 3, top, -static_cast<int>(row)) == 0) {
-        log.f("screenshot: could not write %s", path.c_str());
+        log.wf("screenshot: could not write %s", path.c_str());
         return false;
     }
     log.f("screenshot: %s (%d x %d)", path.c_str(), w, h);

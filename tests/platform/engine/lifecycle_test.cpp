@@ -33,9 +33,18 @@ class Probe : public Component {
     void OnApplicationPause(bool p) override { trace(id + (p ? ".Pause" : ".Resume")); }
 };
 
+void twoProbes(Game& g);
+void selfDestroying(Game& g);
+void empty(Game& g);
+
 struct TraceFixture : ::testing::Test {
     std::vector<std::string> log;
-    void SetUp() override { gTrace = &log; }
+    void SetUp() override {
+        gTrace = &log;
+        SceneRegistry::add("Test.TwoProbes", twoProbes);
+        SceneRegistry::add("Test.SelfDestroying", selfDestroying);
+        SceneRegistry::add("Test.Empty", empty);
+    }
     void TearDown() override { gTrace = nullptr; }
     size_t at(const std::string& s) const {
         for (size_t i = 0; i < log.size(); ++i)
@@ -56,9 +65,7 @@ void selfDestroying(Game& g) {
     g.createObject("Keeper").add<Probe>().id = "keep";
 }
 void empty(Game&) {}
-GB_SCENE("Test.TwoProbes", twoProbes);
-GB_SCENE("Test.SelfDestroying", selfDestroying);
-GB_SCENE("Test.Empty", empty);
+
 }  // namespace
 
 TEST_F(TraceFixture, EveryComponentIsCreatedBeforeAnyStartsAndStartsBeforeItsFirstUpdate) {

@@ -78,6 +78,22 @@ TEST(Objects, ALineRepeatedEveryFrameIsEchoedOnceWithACount) {
     EXPECT_EQ(log.count("no interstitial ready"), 5u) << "the buffer keeps every line";
 }
 
+// The store's word about a save kept aside is logged while the game opens, before anyone listens: the echo
+// starts with what was said before it, and tells warnings from the rest.
+TEST(Objects, TheEchoStartsWithTheLinesBeforeItAndMarksWarnings) {
+    Log log;
+    log.warn("progress: save file p.db was unreadable");
+    log.line("Scene Loaded :  Boot");
+    std::vector<std::pair<std::string, bool>> printed;
+    log.setEcho([&](const std::string& l, bool warning) { printed.push_back({l, warning}); });
+    log.wf("data: cannot read %s", "x.json");
+    log.flushEcho();
+    const std::vector<std::pair<std::string, bool>> want = {{"progress: save file p.db was unreadable", true},
+                                                            {"Scene Loaded :  Boot", false},
+                                                            {"data: cannot read x.json", true}};
+    EXPECT_EQ(printed, want);
+}
+
 // A panel hidden first and then told to fade keeps the parameter for when it shows again.
 TEST(Objects, AnAnimatorParameterSetWhileInactiveIsKept) {
     Game g;

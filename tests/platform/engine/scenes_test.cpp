@@ -21,11 +21,14 @@ void first(Game& g) {
 void second(Game& g) {
     g.createObject("SecondOnly");
 }
-GB_SCENE("Test.First", first);
-GB_SCENE("Test.Second", second);
+void addScenes() {
+    SceneRegistry::add("Test.First", first);
+    SceneRegistry::add("Test.Second", second);
+}
 }  // namespace
 
 TEST(Scenes, HeldActivationStopsProgressAtNineTenthsUntilAllowed) {
+    addScenes();
     Game g;
     g.loadScene("Test.First");
     auto load = g.loadSceneAsync("Test.Second");
@@ -44,6 +47,7 @@ TEST(Scenes, HeldActivationStopsProgressAtNineTenthsUntilAllowed) {
 }
 
 TEST(Scenes, SurvivingObjectsStayAndHearEveryLoad) {
+    addScenes();
     Game g;
     g.loadScene("Test.First");
     Keeper* k = g.findObjectOfType<Keeper>();
@@ -57,6 +61,7 @@ TEST(Scenes, SurvivingObjectsStayAndHearEveryLoad) {
 }
 
 TEST(Scenes, AnUnknownSceneIsALoggedErrorAndChangesNothing) {
+    addScenes();
     Game g;
     g.loadScene("Test.First");
     EXPECT_FALSE(g.loadScene("Nowhere"));
@@ -69,6 +74,7 @@ TEST(Scenes, AnUnknownSceneIsALoggedErrorAndChangesNothing) {
 }
 
 TEST(Scenes, HandlesGoNullWhenTheirTargetIsGone) {
+    addScenes();
     Game g;
     g.loadScene("Test.First");
     ObjectRef first = g.findAny("FirstOnly")->ref();

@@ -442,4 +442,77 @@ TEST(ProgressStore, DefaultPathFollowsXdgDataHomeAndOpenMakesTheFolders) {
 }
 
 }  // namespace
+// Two games on one save each wrote the absolute values they had loaded, and one's earnings were lost: the
+// second store keeps to memory while the first holds the save, and the lock goes with its holder.
+TEST(ProgressStore, ASaveIsUsedByOneStoreAtATimeAndTheLockGoesWithItsHolder) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    Log log;
+    {
+        auto first = ProgressStore::open(path, log);
+        first->setInt("GameScore", 500);
+        ASSERT_TRUE(first->commit());
+        log.clear();
+        auto second = ProgressStore::open(path, log);
+        EXPECT_EQ(second->path(), ":memory:");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(
+            log.lines()[0].find("is in use by another running game (process " + std::to_string(getpid())),
+            std::string::npos)
+            << log.lines()[0];
+        second->setInt("GameScore", 1);
+        second->commit();
+        first->setInt("GameScore", 1000);
+    }
+    // Closed: the next store has the save, with the holder's last value.
+    log.clear();
+    EXPECT_EQ(ProgressStore::open(path, log)->getInt("GameScore"), 1000);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+
+    // A process that dies holding the save lets go of it with its death.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        Log childLog;
+        auto held = ProgressStore::open(path, childLog);
+        char c = held->path() == path ? 'y' : 'n';
+        if (write(ready[1], &c, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    log.clear();
+    EXPECT_EQ(ProgressStore::open(path, log)->path(), ":memory:") << "the child holds it";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    log.clear();
+    EXPECT_EQ(ProgressStore::open(path, log)->path(), path);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A save path the store cannot use says so in one line; one in a missing folder makes it and says where.
+TEST(ProgressStore, AFolderAsTheSaveIsRefusedAndAMissingFolderIsMadeAndNamed) {
+    TempFolder dir;
+    Log log;
+    fs::create_directories(dir.file("saves"));
+    EXPECT_EQ(ProgressStore::open(dir.file("saves"), log)->path(), ":memory:");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "progress: cannot use save file " + dir.file("saves") +
+                                  " (it is a folder); this run keeps progress in memory only");
+
+    log.clear();
+    const std::string deep = dir.file("a/b/progress.db");
+    EXPECT_EQ(ProgressStore::open(deep, log)->path(), deep);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "progress: made the folder " + dir.file("a/b") + " for the save file");
+    log.clear();
+    ProgressStore::open(deep, log);
+    EXPECT_TRUE(log.lines().empty()) << "said only when it was made";
+}
+
 }  // namespace gb

@@ -88,7 +88,9 @@ void build(Game& g) {
     fi.fillAmount = 0.6f;
 }
 
-GB_SCENE("Test.WindowFixture", build);
-
 }  // namespace
+
+void addFixtureScene() {
+    SceneRegistry::add(kFixtureScene, build);
+}
 }  // namespace gb::testing

@@ -12,4 +12,7 @@ constexpr Rect kLabelRect{880, 1240, 800, 120};
 constexpr Rect kButtonRect{2160, 120, 320, 160};
 constexpr Color kBoxColor{0.9f, 0.1f, 0.1f, 1};
 
+// Adds kFixtureScene to the scenes (the tests that open it call this first).
+void addFixtureScene();
+
 }  // namespace gb::testing

@@ -42,6 +42,7 @@ struct View : ::testing::Test {
     Game game;
     OffscreenView view;
     bool open(const char* scene, int w = 1280, int h = 720) {
+        gb::testing::addFixtureScene();
         if (!game.loadScene(scene)) return false;
         return view.open(game, w, h);
     }
@@ -197,6 +198,7 @@ TEST(WindowRun, AScreenshotRunWritesThePictureOfThatMomentAndQuits) {
     for (const Case& c :
          {Case{(dir / "shot.png").string(), 0}, Case{(dir / "missing/dir/shot.png").string(), 1}}) {
         Game game;
+        gb::testing::addFixtureScene();
         game.loadScene(gb::testing::kFixtureScene);
         AppOptions opt;
         opt.width = 640, opt.height = 360;
@@ -235,6 +237,7 @@ class PauseProbe : public Component {
 TEST(WindowRun, LosingFocusPausesAndLetsGoOfHeldKeysRegainingItResumes) {
     [[maybe_unused]] GlLeakScope leaks;
     Game game;
+    gb::testing::addFixtureScene();
     game.loadScene(gb::testing::kFixtureScene);
     auto& probe = game.createObject("Probe").add<PauseProbe>();
     AppOptions opt;
