@@ -16,9 +16,11 @@
 #include "freeroam/course_launch.h"
 #include "freeroam/game_controller.h"
 #include "platform/ads/ads_runtime.h"
+#include "platform/app/app.h"
 #include "platform/engine/game.h"
 #include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
+#include "scenes/register_game.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -89,7 +91,12 @@ void BM_CityFrame(benchmark::State& state) {
     Game g;
     startCity(g);
     restartRun(g);
-    GameController& gc = *g.findObjectOfType<GameController>();
+    GameController* found = g.findObjectOfType<GameController>();
+    if (!found) {
+        state.SkipWithError("no City scene in this build");
+        return;
+    }
+    GameController& gc = *found;
     for (int i = 0; i < 180; ++i) g.frame(kFrame);  // settled, sliding, every routine and pool warm
 
     std::vector<double> ms;
@@ -127,4 +134,11 @@ BENCHMARK(BM_CityFrame)->MinTime(5.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    App app;
+    registerGame(app);  // the game's scenes, as the program has them
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
