@@ -12,6 +12,10 @@
 
 namespace gb {
 
+// "_EnvTimer" is a phase with this period: the line patterns (whose u repeats every 2) and the water's
+// waves look the same at t and t + kEnvTimerPeriod, so a timer that wraps at it never jumps.
+constexpr float kEnvTimerPeriod = 2.f;
+
 enum class TextureKind : uint8_t { None, Checker, Stripes, Noise, Water, Asphalt, Grid };
 
 struct Material {

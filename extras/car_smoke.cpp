@@ -1,0 +1,34 @@
+#include "extras/car_smoke.h"
+
+#include "platform/scene/effects.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_scene_manager.h"
+
+namespace gb {
+
+void CarSmoke::describe(ClassInfo& c) {
+    c.shared("isdrift", &CarSmokeShared::isdrift);
+}
+
+void CarSmoke::Update() {
+    const bool on = game().shared<CarSmokeShared>().isdrift;
+    for (const Handle<ParticleEffect>& h : smoke) {
+        ParticleEffect* e = h.get();
+        if (!e) continue;
+        if (!on)
+            e->stop();
+        else if (!e->isPlaying())  // play() restarts an effect: a playing one keeps going
+            e->play();
+    }
+}
+
+void DriftSmokeSwitch::FixedUpdate() {
+    VehicleController* v = VehicleSceneManager::activePlayerVehicle(game());
+    game().shared<CarSmokeShared>().isdrift = v && v->drifting;
+}
+
+void DriftSmokeSwitch::OnDisable() {
+    game().shared<CarSmokeShared>().isdrift = false;
+}
+
+}  // namespace gb
