@@ -7,9 +7,8 @@
 namespace gb {
 
 float wrapOffset(double v) {
-    double f = v - std::floor(v);
-    if (!(f >= 0 && f < 1)) f = 0;  // 1 − ε rounding up, or a non-finite input
-    return static_cast<float>(f);
+    const float f = static_cast<float>(v - std::floor(v));
+    return f >= 0 && f < 1 ? f : 0;  // just below 1 rounds up to 1 as a float; a non-finite input gives 0
 }
 
 void WaterMove::describe(ClassInfo& c) {
