@@ -1,8 +1,8 @@
 #include "extras/car_smoke.h"
 
+#include "campaign/driven_vehicle.h"
 #include "platform/scene/effects.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle/vehicle_scene_manager.h"
 
 namespace gb {
 
@@ -23,7 +23,8 @@ void CarSmoke::Update() {
 }
 
 void DriftSmokeSwitch::FixedUpdate() {
-    VehicleController* v = VehicleSceneManager::activePlayerVehicle(game());
+    Object* car = drivenVehicle(game());
+    VehicleController* v = car ? car->get<VehicleController>() : nullptr;
     game().shared<CarSmokeShared>().isdrift = v && v->drifting;
 }
 

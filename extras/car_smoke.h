@@ -1,8 +1,8 @@
 // extras/car_smoke.h — drift puffs on a car: its smoke effects play while the shared `isdrift` is on and
 // are stopped on every frame while it is off (so effects started elsewhere do not keep running).
 //
-// `DriftSmokeSwitch` is what sets `isdrift`: each physics step it copies the drifting flag of the active
-// player vehicle (the city's driven car), and it clears the switch when it goes (the city unloads), so no
+// `DriftSmokeSwitch` is what sets `isdrift`: each physics step it copies the drifting flag of the driven
+// vehicle (the city's driven car), and it clears the switch when it goes (the city unloads), so no
 // later scene smokes.
 #pragma once
 

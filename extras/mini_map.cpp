@@ -1,18 +1,17 @@
 #include "extras/mini_map.h"
 
-#include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle/vehicle_scene_manager.h"
+#include "campaign/driven_vehicle.h"
 
 namespace gb {
 
 void MiniMap::describe(ClassInfo&) {}
 
 void MiniMap::Update() {
-    VehicleController* v = VehicleSceneManager::activePlayerVehicle(game());
+    Object* v = drivenVehicle(game());
     Object* cam = miniMapCamera.get();
     Object* plane = mapPlane.get();
     if (!v || !cam || !plane) return;
-    const Object& car = v->object();
+    const Object& car = *v;
     const Vec3 p = car.position();
     cam->setPosition({p.x, plane->position().y + kHeight, p.z});
     cam->setEulerAngles({90, car.eulerAngles().y, 0});

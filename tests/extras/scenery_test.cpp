@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/driven_vehicle.h"
 #include "extras/car_smoke.h"
 #include "extras/environment_script.h"
 #include "extras/run_button.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/mesh.h"
 #include "platform/ui/builder.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle/vehicle_scene_manager.h"
 
 using namespace gb;
 
@@ -178,7 +178,7 @@ TEST(CarSmoke, PlaysWhileTheDrivenCarDriftsAndStopsOtherwiseAndWhenTheCityGoes) 
     Object& car = game.createObject("Car1");
     car.add<RigidBody>();
     auto& vc = car.add<VehicleController>();
-    VehicleSceneManager::setActivePlayerVehicle(game, &vc);
+    game.shared<DrivenVehicleShared>().vehicle = &car;
     auto& fx = game.createObject("Puff").add<ParticleEffect>();
     car.add<CarSmoke>().smoke = {&fx};
     Object& city = game.createObject("City");

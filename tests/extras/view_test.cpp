@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "campaign/driven_vehicle.h"
 #include "extras/indicator.h"
 #include "extras/mini_map.h"
 #include "extras/orbit_cameras.h"
@@ -11,8 +12,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/builder.h"
-#include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle/vehicle_scene_manager.h"
 
 using namespace gb;
 
@@ -133,8 +132,7 @@ TEST(MiniMap, StandsAboveTheDrivenCarTurnedWithItAndIdlesWithoutOne) {
     Object& car = game.createObject("Car1");
     car.setPosition({40, 5, -12});
     car.setEulerAngles({0, 30, 0});
-    VehicleController& vc = car.add<VehicleController>();
-    VehicleSceneManager::setActivePlayerVehicle(game, &vc);
+    game.shared<DrivenVehicleShared>().vehicle = &car;
     game.frame(kFrame);
     EXPECT_NEAR(cam.position().x, 40, 1e-3f);
     EXPECT_NEAR(cam.position().y, 22, 1e-3f);
