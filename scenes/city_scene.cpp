@@ -15,6 +15,7 @@
 
 #include "ads/ad_managers.h"
 #include "campaign/level_driver.h"
+#include "core/driven_vehicle.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/city_data.h"
 #include "freeroam/drift_script.h"
@@ -23,11 +24,13 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
 #include "platform/scene/mesh.h"
+#include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "scenes/city_ui.h"
 #include "scenes/levels_colliders.h"
 #include "scenes/levels_vehicles.h"
+#include "settings/paint.h"
 #include "scenes/scene_builders.h"
 
 namespace gb {
@@ -295,8 +298,10 @@ void buildCity(Game& g) {
     // Every vehicle at the free-roam start, each with its router; the vehicle manager activates the chosen.
     Object& pointSound = sound(g, "PointSound", "checkpoint", false);
     std::vector<ObjectRef> cars;
+    const PaintPalette palette = loadPaintPalette(g.log());
     for (int n = 1; n <= levels::vehicleCount(); ++n) {
         Object& car = buildVehicle(g, levels::levelVehicleDefinition(g, n), "Car" + std::to_string(n));
+        applyStoredPaint(car, n, g.store(), palette);  // the paint chosen in the settings menu
         car.setPose(data.carPosition.pos, Quat::euler(0, data.carPosition.yaw, 0));
         car.setTag("Player");
         DriftScript& ds = car.add<DriftScript>();
@@ -311,6 +316,9 @@ void buildCity(Game& g) {
     VehicleManagerScript& vm = g.createObject("VehicleManagerScript").add<VehicleManagerScript>();
     vm.Cars = cars;
     vm.Robtos = cars;  // no robots in the city: the chosen car itself is activated
+    // Activated, the chosen car becomes the vehicle package's player vehicle by itself; the tracker
+    // publishes it as the vehicle now driven (the cameras and the mini-map follow it).
+    g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();
 
     Object& cam = g.createObject("carCam");
     cam.setTag("MainCamera");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/app/app.h"
@@ -11,6 +11,7 @@
 #include "scenes/scene_common.h"
 #include "scenes/style.h"
 #include "scenes/vehicle_model.h"
+#include "settings/paint.h"
 
 namespace gb {
 
@@ -22,7 +23,7 @@ void PlaceholderSceneScript::describe(ClassInfo& c) {
 
 void PlaceholderSceneScript::Start() {
     if (!campaign) return;
-    const int level = std::clamp(game().store().getInt(keys::kCLevel), 1, keys::kLevelCount);
+    const int level = progress::currentLevel(game().store());
     if (Text* t = LevelTitle.get()) t->setText("Level " + std::to_string(level));
 }
 
@@ -72,8 +73,10 @@ static void buildStandIn(Game& g, bool campaign) {
 
     VehicleManagerScript& vm = g.createObject("VehicleManager").add<VehicleManagerScript>();
     const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
+    const PaintPalette palette = loadPaintPalette(g.log());
     for (size_t i = 0; i < vehicles.size(); ++i) {
         Object& car = buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1));
+        applyStoredPaint(car, int(i) + 1, g.store(), palette);
         car.setLocalPosition({3.5f, 0, 0});
         car.setActive(false);
         Object& robot = buildRobot(g, vehicles[i], "Robot" + std::to_string(i + 1));

@@ -7,6 +7,7 @@
 #include "campaign/runner_commands.h"
 #include "core/vehicle_manager.h"
 #include "platform/app/app.h"
+#include "scenes/content_check.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/sandbox.h"
 #include "scenes/scene_builders.h"
@@ -27,12 +28,13 @@ void registerGame(App& app) {
 
     // --- content checked before the game starts (a problem: its line, and the program exits 1) ---------
     app.addCheck(checkCityData);
+    app.addCheck(checkContentCounts);  // exactly 20 levels and 10 vehicles
 
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
     app.addCommand(
         "ads",
-        "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS], "
-        "or ads cap=SECONDS",
+        "ads network|mediation interstitial=ready|none|fail rewarded=ready|none|fail [cap=SECONDS]\n"
+        "ads cap=SECONDS  the interstitial frequency cap of both SDKs (0: none)",
         runAds);
     app.addCommand("ad", "ad finish|close   the advert on screen: watched / closed early", runAd);
     app.addCommand("hold", "hold OBJECT    a finger goes down on a button and stays", runHold);

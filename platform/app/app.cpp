@@ -102,10 +102,6 @@ std::string App::help() const {
     facts.savePath = ProgressStore::defaultPath();
     std::string out = optionsHelp(options_, facts);
     out += "\nscenario script commands (see README for the whole language):\n";
-    out +=
-        "  scene NAME | step SECONDS | frames N | click OBJECT | call [OBJECT] Class.Op [ARG] | key NAME\n"
-        "  slider|toggle|dropdown|type OBJECT VALUE | enter|exit OBJECT VOLUME | collide OBJECT OTHER\n"
-        "  teleport OBJECT TARGET | setpref KEY INT | print QUERY | expect QUERY VALUE | let NAME QUERY\n";
     for (auto& u : RunnerExtensions::usages()) out += "  " + u + "\n";
     return out;
 }

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -357,6 +358,12 @@ int ProgressStore::getInt(std::string_view key, int fallback) const {
 
 bool ProgressStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
+}
+
+std::vector<std::pair<std::string, int>> ProgressStore::entries() const {
+    std::vector<std::pair<std::string, int>> out(values_.begin(), values_.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void ProgressStore::setInt(std::string_view key, int value) {

@@ -30,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/game.h"
 #include "platform/engine/log.h"
@@ -60,6 +62,8 @@ public:
     bool hasKey(std::string_view key) const;
     // Visible at once to every later read. Writing the value a key already holds changes nothing.
     void setInt(std::string_view key, int value);
+    // Every key written (in this run or an earlier one) with its value, sorted by key.
+    std::vector<std::pair<std::string, int>> entries() const;
 
     // Writes every pending change in one transaction; true when nothing is left pending (also when nothing
     // was). On failure (disk full, read-only file or folder, locked by another connection: waits at most 10
