@@ -1,6 +1,6 @@
 #include "extras/car_smoke.h"
 
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 #include "platform/scene/effects.h"
 #include "platform/vehicle/vehicle_controller.h"
 

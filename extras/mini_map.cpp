@@ -1,6 +1,6 @@
 #include "extras/mini_map.h"
 
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 
 namespace gb {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "platform/engine/game.h"
-#include "platform/imgui/draw_layout.h"
 #include "platform/imgui/draw_icons.h"
+#include "platform/imgui/draw_layout.h"
 #include "platform/render/gl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -238,9 +238,24 @@ void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox
         if (img->fillMethod == FillMethod::Horizontal) mx.x = mn.x + (r.max.x - r.min.x) * f;
         if (img->fillMethod == FillMethod::Vertical) mn.y = mx.y - (r.max.y - r.min.y) * f;
         if (!img->sprite.empty() && isIcon(img->sprite)) {
-            dl->PushClipRect(mn, mx, true);
+            // An icon turns with its object's rotation about the screen's normal (the indicator's arrow):
+            // counter-clockwise for positive angles, as on the canvas with y up.
+            const float angle = img->object().localEulerAngles().z * kDeg2Rad;
+            const bool turned = std::fabs(std::remainder(angle, 2 * kPi)) > 1e-4f;
+            const int first = dl->VtxBuffer.Size;
+            if (!turned) dl->PushClipRect(mn, mx, true);
             drawIcon(dl, img->sprite, r.min, r.max, col(img->color));
-            dl->PopClipRect();
+            if (!turned) {
+                dl->PopClipRect();
+            } else {
+                const ImVec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+                const float cs = std::cos(angle), sn = std::sin(angle);
+                for (int i = first; i < dl->VtxBuffer.Size; ++i) {
+                    ImVec2& v = dl->VtxBuffer[i].pos;
+                    const float dx = v.x - c.x, dy = v.y - c.y;
+                    v = {c.x + dx * cs + dy * sn, c.y - dx * sn + dy * cs};
+                }
+            }
         } else if (radial) {
             // A pie from twelve o'clock, clockwise, clipped to the rectangle.
             ImVec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};

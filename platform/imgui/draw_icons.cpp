@@ -77,7 +77,7 @@ void circularArrow(const Pen& pen) {
 static const char* const kIcons[] = {"lock",    "arrow_left", "arrow_right", "pause", "play",    "home",
                                      "restart", "next",       "nitro",       "abs",   "esp",     "lights",
                                      "repair",  "reset",      "star",        "coin",  "diamond", "video",
-                                     "close",   "settings",   "sound",       "music", "cart"};
+                                     "close",   "settings",   "sound",       "music", "cart",    "arrow_up"};
 
 bool isIcon(std::string_view name) {
     for (const char* n : kIcons)
@@ -98,6 +98,8 @@ bool drawIcon(ImDrawList* dl, std::string_view name, ImVec2 mn, ImVec2 mx, ImU32
     } else if (name == "arrow_left" || name == "arrow_right") {
         float d = name == "arrow_left" ? -1.f : 1.f;
         pen.tri(0.38f * d, 0, -0.22f * d, 0.4f, -0.22f * d, -0.4f);
+    } else if (name == "arrow_up") {
+        pen.tri(0, 0.4f, -0.38f, -0.22f, 0.38f, -0.22f);
     } else if (name == "pause") {
         pen.rect(-0.28f, -0.36f, -0.08f, 0.36f, 0.03f);
         pen.rect(0.08f, -0.36f, 0.28f, 0.36f, 0.03f);

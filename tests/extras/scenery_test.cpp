@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 #include "extras/car_smoke.h"
 #include "extras/environment_script.h"
 #include "extras/run_button.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 #include "extras/indicator.h"
 #include "extras/mini_map.h"
 #include "extras/orbit_cameras.h"
