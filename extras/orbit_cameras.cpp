@@ -20,7 +20,7 @@ void RotateCam::Update() {
     const float frames = dt * kFrameRate;  // this frame in 1/60 s
     const float k = clamp01(3 * dt);
     const Input& in = g.input();
-    if (in.touchCount() != 1 || pointerOverUi(g, in.touches()[0].position)) {
+    if (in.touchCount() != 1 || widgetAt(g, in.touches()[0].position) != nullptr) {
         x = lerp(x, cameraRotateSpeed * 0.02f, k);
     } else if (const Touch& t = in.touches()[0]; t.phase == TouchPhase::Moved && frames > 0) {
         const float perFrame = std::clamp(t.delta.x / frames, -kDragLimit, kDragLimit);
@@ -74,7 +74,7 @@ void DragMouseOrbit::LateUpdate() {
     const float dt = g.time().unscaledDeltaTime;
     const float frames = dt * kFrameRate;
 
-    if (in.mouseButtonDown(0)) dragOverUi_ = pointerOverUi(g, in.mousePosition());
+    if (in.mouseButtonDown(0)) dragOverUi_ = widgetAt(g, in.mousePosition()) != nullptr;
     if (in.mouseButton(0) && !dragOverUi_) {
         velocityX += xSpeed * in.axis("Mouse X") * distance * 0.02f;
         velocityY += ySpeed * in.axis("Mouse Y") * 0.02f;
