@@ -10,7 +10,8 @@
 // copy in a later scene initialises the SDK, then destroys itself during its creation, so it gets no further
 // call and registers no handler. A destroyed manager's handlers are removed from the SDK.
 //
-// Screens reach it through `AdNetworkScript::live(game)` (null, with one log line, when none exists).
+// Screens reach it through ads/adverts.h, which looks it up with `AdNetworkScript::live(game)` (null, with
+// one log line, when none exists).
 #pragma once
 
 #include <memory>

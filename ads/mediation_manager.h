@@ -11,7 +11,7 @@
 // Registering its handlers again after each load has no effect, so one reward makes one dispatch.
 //
 // Every log line it writes starts with "zandor-script: ", except "Level Loaded", "Scene Loaded :  <name>"
-// and "Banner Hide". Screens reach it through `MediationManager::live(game)`.
+// and "Banner Hide". Screens reach it through ads/adverts.h (`MediationManager::live(game)`).
 #pragma once
 
 #include <string>

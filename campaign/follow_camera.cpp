@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 
 namespace gb {
 

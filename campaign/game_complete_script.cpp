@@ -1,6 +1,7 @@
 #include "campaign/game_complete_script.h"
 
 #include "campaign/game_play_script.h"
+#include "core/progress.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -13,8 +14,8 @@ void GameCompleteScript::describe(ClassInfo& c) {
 
 void GameCompleteScript::NextClicked() {
     game().setTimeScale(1);
-    const int next = clampedLevel(game()) + 1;
-    game().store().setInt("C_Level", next);
+    const int next = progress::currentLevel(game().store()) + 1;
+    progress::setCurrentLevel(game().store(), next);
     game().loadScene(next > kLastLevel ? "MainMenu" : game().sceneName());
 }
 

@@ -1,10 +1,11 @@
 // GamePlayScript: start-up, the count-in, adverts, pause and resume, and leaving the scene.
 #include <algorithm>
 
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
-#include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
+#include "core/progress.h"
 #include "platform/scene/camera.h"
 #include "platform/store/progress_store.h"
 
@@ -69,10 +70,6 @@ void GamePlayScript::describe(ClassInfo& c) {
     });
 }
 
-int clampedLevel(Game& game) {
-    return std::clamp(game.store().getInt("C_Level"), 1, GamePlayScript::kLevels);
-}
-
 void GamePlayScript::Awake() {
     levelName = "VehicleSelection";
 }
@@ -81,7 +78,7 @@ void GamePlayScript::Start() {
     Game& g = game();
     if (g.qualityLevel() != 5)
         if (Camera* cam = Camera::main(g)) cam->removeEffect("ColorCurves");
-    level_ads::networkHideBannerSimple(g);
+    ads::networkHideBannerSimple(g);
     auto& s = g.shared<GamePlayShared>();
     s.doublecashstatus = false;
     s.resetcar = false;
@@ -92,7 +89,7 @@ void GamePlayScript::Start() {
     s.lastCheckpointPosition = carStartpos;
     start(StartText());
     startedAt_ = g.time().time;
-    runLevel_ = clampedLevel(g);
+    runLevel_ = progress::currentLevel(g.store());
     campaign::setText(levelText, "Level " + std::to_string(runLevel_));
     g.log().line("ADS");
 }
@@ -108,10 +105,10 @@ Routine GamePlayScript::StartText() {
 }
 
 void GamePlayScript::ShowAds() {
-    if (level_ads::mediationIsAdLoad(game()))
-        level_ads::mediationShowInterstitial(game());
+    if (ads::mediationIsAdLoad(game()))
+        ads::mediationShowInterstitial(game());
     else
-        level_ads::networkShowInterstitial(game());
+        ads::networkShowInterstitial(game());
 }
 
 void GamePlayScript::pausebuttonclicked() {
@@ -144,11 +141,11 @@ void GamePlayScript::Update() {
 void GamePlayScript::NextClicked() {
     ShowAds();
     game().setTimeScale(1);
-    const int next = clampedLevel(game()) + 1;
-    game().store().setInt("C_Level", next);
+    const int next = progress::currentLevel(game().store()) + 1;
+    progress::setCurrentLevel(game().store(), next);
     levelName = "VehicleSelection";
     StartGame();
-    if (next > kLevels) game().loadScene("VehicleSelection");
+    if (next > kLevelCount) game().loadScene("VehicleSelection");
 }
 
 void GamePlayScript::RestartGame() {

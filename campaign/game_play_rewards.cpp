@@ -1,10 +1,11 @@
 // GamePlayScript: the level's reward — count-up, payout, double cash through a rewarded video — and the
 // reward dispatch's two level rows.
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
-#include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -70,7 +71,7 @@ void GamePlayScript::countTotalUp(int from, int to) {
 void GamePlayScript::UpdateTotalCashText(float val) {
     // A float holds whole numbers exactly only up to 2^24: the count-up's last value shows the exact total.
     if (val == static_cast<float>(totalTarget_))
-        campaign::setText(TotalCashText, std::to_string(totalTarget_));
+        setWalletLabel(TotalCashText, totalTarget_);
     else
         campaign::setText(TotalCashText, wholeNumber(val));
 }
@@ -84,12 +85,7 @@ void GamePlayScript::OnDestroy() {
 
 void GamePlayScript::DoubleCash() {
     Game& g = game();
-    if (level_ads::networkCheckRewardedVideo(g))
-        level_ads::networkShowRewardBasedVideo(g);
-    else if (level_ads::mediationRewardedAvailable(g))
-        level_ads::mediationShowRewardedVideo(g);
-    else
-        return;
+    if (!ads::showRewardedFromEither(g)) return;
     raiseRewardFlag(g, RewardRow::DoubleCash);  // sets doublecashstatus, clears every other screen's flag
 }
 

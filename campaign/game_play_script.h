@@ -48,8 +48,6 @@ class GamePlayScript final : public Component {
     GB_COMPONENT(GamePlayScript)
     static void describe(ClassInfo& c);
 
-    static constexpr int kLevels = 20;  // campaign levels, 1 … 20
-
     // --- scene references (set by the builder; the code never creates these objects) ---------------------
     ObjectRef Controls;                 // on-screen driving controls; shown when the count-in ends
     Handle<Text> Starttext;             // the count-in digit, "3" → "1"
@@ -171,8 +169,5 @@ struct GamePlayShared {
     bool doublecashstatus = false;     // a double-cash video is running (served by the reward dispatch)
     Handle<GamePlayScript> inst;       // the running level's controller
 };
-
-// "C_Level" as the level scene reads it: 1 … 20 (absent, 0 or less: 1; above 20: 20).
-int clampedLevel(Game& game);
 
 }  // namespace gb

@@ -5,7 +5,10 @@
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
+#include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -33,14 +36,14 @@ void GamePlayScript::ShowGameComplete() {
     Game& g = game();
     finish(RunResult::Outcome::Complete, "");
     campaign::setActive(CompleteImg, true);
-    const int unlocked = std::clamp(g.store().getInt("T_Levels", 1), 1, kLevels);
+    const int unlocked = progress::unlockedLevels(g.store());
     const int level = runLevel_;
-    campaign::setText(TotalCashText, std::to_string(g.store().getInt("GameScore", 0)));
+    setWalletLabel(TotalCashText, cash(g.store()));
     stopSound(GameSound);
     playSound(completeSound);
-    if (unlocked != kLevels && level == unlocked) {
+    if (unlocked != kLevelCount && level == unlocked) {
         g.log().line("NEXT LEVEL");
-        g.store().setInt("T_Levels", unlocked + 1);
+        progress::setUnlockedLevels(g.store(), unlocked + 1);
     }
     payoutDue_ = true;
     invoke("ShowAdGameComplete", 1.0f);

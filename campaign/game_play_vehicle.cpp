@@ -1,7 +1,7 @@
 // GamePlayScript: the revive and its respawn, the free reset, the driving aids, repair, lights and nitro.
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
-#include "campaign/level_ads.h"
 #include "campaign/level_path.h"
 #include "campaign/levels_handler_script.h"
 #include "campaign/scene_refs.h"
@@ -19,8 +19,8 @@ void colourAid(const Handle<Image>& image, bool on) {
 
 void GamePlayScript::ResetCarLastPoint() {
     Game& g = game();
-    if (!level_ads::mediationRewardedAvailable(g)) return;
-    level_ads::mediationShowRewardedVideo(g);
+    if (!ads::mediationIsRewardedVideoAvailable(g)) return;
+    ads::mediationShowRewardedVideo(g);
     raiseRewardFlag(g, RewardRow::LevelRespawn);  // sets resetcar, clears every other screen's flag
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "campaign/driven_vehicle.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_launch.h"
 #include "campaign/level_path.h"
 #include "campaign/levels_handler_script.h"
+#include "core/driven_vehicle.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/robot_character.h"
@@ -81,7 +82,7 @@ void LevelDriver::Update() {
         gp && demoLast > 0 && gp->result().outcome == RunResult::Outcome::Complete) {
         if (wonAt_ < 0) wonAt_ = game().time().time;
         if (game().time().time - wonAt_ >= kDemoPause && gp->runLevel() < demoLast) {
-            game().store().setInt("C_Level", gp->runLevel() + 1);
+            progress::setCurrentLevel(game().store(), gp->runLevel() + 1);
             game().loadScene("Levels");
         }
         return;

@@ -5,14 +5,13 @@
 #include <filesystem>
 
 #include "campaign/game_play_script.h"
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "platform/app/options.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
 
 namespace {
-constexpr int kVehicles = 10;
 
 std::string oneDecimal(double s) {
     char buf[32];
@@ -34,11 +33,11 @@ std::string numberFrom1(const char* option, const char* what, int last, const st
 }  // namespace
 
 std::string setLevelOption(LevelLaunchOptions& launch, const std::string& value) {
-    return numberFrom1("--level", "level", keys::kLevelCount, value, launch.level);
+    return numberFrom1("--level", "level", kLevelCount, value, launch.level);
 }
 
 std::string setVehicleOption(LevelLaunchOptions& launch, const std::string& value) {
-    return numberFrom1("--vehicle", "vehicle", kVehicles, value, launch.vehicle);
+    return numberFrom1("--vehicle", "vehicle", kVehicleCount, value, launch.vehicle);
 }
 
 std::string setDemoOption(LevelLaunchOptions& launch, const std::string& dir, AppOptions& options) {
@@ -69,21 +68,21 @@ void applyLevelOptions(Game& game, const LevelLaunchOptions& opt, const AppOptio
     if (!opt.demoDir.empty() && opt.level == 0 && app.scene.empty()) {
         launch.autopilot = true;
         launch.demoLastLevel = kDemoLevels;
-        game.store().setInt(keys::kCLevel, 1);
+        progress::setCurrentLevel(game.store(), 1);
         firstScene = "Levels";
         return;
     }
     if (!opt.demoDir.empty()) launch.autopilot = true;
     if (opt.level == 0) return;
-    const int level = std::clamp(opt.level, 1, keys::kLevelCount);
+    const int level = std::clamp(opt.level, 1, kLevelCount);
     if (level != opt.level)
         game.log().f("--level %d: the campaign has levels 1 to 20; playing %d", opt.level, level);
-    game.store().setInt(keys::kCLevel, level);
+    progress::setCurrentLevel(game.store(), level);
     if (opt.vehicle != 0) {
-        const int vehicle = std::clamp(opt.vehicle, 1, kVehicles);
+        const int vehicle = std::clamp(opt.vehicle, 1, kVehicleCount);
         if (vehicle != opt.vehicle)
             game.log().f("--vehicle %d: there are vehicles 1 to 10; driving %d", opt.vehicle, vehicle);
-        game.store().setInt(keys::kSelectedCar, vehicle);
+        progress::setSelectedCar(game.store(), vehicle);
     }
     firstScene = "Levels";
 }
@@ -127,7 +126,7 @@ bool levelLauncherWants(const LevelLaunchOptions& launch, const AppOptions& opti
 }
 
 int runLevelLauncher(Game& game, const AppOptions& options) {
-    const int level = game.store().getInt(keys::kCLevel);
+    const int level = progress::currentLevel(game.store());
     LevelRunLine r = runLevelHeadless(game, level, options.seconds.value_or(kLevelRunSeconds), options.dt);
     game.log().flushEcho();
     std::fprintf(stdout, "%s\n", r.line.c_str());

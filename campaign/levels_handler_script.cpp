@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "platform/store/progress_store.h"
 
@@ -24,7 +25,7 @@ void LevelsHandlerScript::Start() {
         game().log().line("LevelsHandlerScript: the scene has no level templates or start markers");
         return;
     }
-    currentLevel_ = std::clamp(game().store().getInt("C_Level"), 1, count);
+    currentLevel_ = progress::currentLevel(game().store(), count);
     InitializeLevels();
     game().shared<LevelsHandlerShared>().point = 0;
 }

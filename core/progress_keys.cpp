@@ -18,4 +18,12 @@ std::string camber(int n) {
     return "camber" + std::to_string(n);
 }
 
+std::string bodyColor(int vehicle) {
+    return "BodyColor" + std::to_string(vehicle);
+}
+
+std::string wheelColor(int vehicle) {
+    return "WheelColor" + std::to_string(vehicle);
+}
+
 }  // namespace gb::keys

@@ -1,9 +1,11 @@
 // core/progress_keys.h — every key the game keeps in the progress store, and their first values.
 //
 // The store holds signed 32-bit integers only. A key never written reads as 0 unless a reader names another
-// default (only "T_Levels", default 1). Flags are 0 (not yet) and 1 (done). Nothing is ever deleted.
-// Three families are built from a prefix, a decimal number and (for one) a suffix: "Bus" N "Status",
-// "Vide" N and "camber" N; the store's offers add "Video" K.
+// default ("T_Levels", default 1; the settings' defaults are in settings/stored_settings.h). Flags are 0
+// (not yet) and 1 (done). Nothing is ever deleted. Families are built from a prefix, a decimal number and
+// (for one) a suffix: "Bus" N "Status", "Vide" N, "camber" N, "BodyColor" N and "WheelColor" N; the
+// store's offers add "Video" K. The campaign and garage keys are read and written through core/progress.h,
+// which holds their clamps.
 #pragma once
 
 #include <string>
@@ -20,7 +22,6 @@ inline constexpr std::string_view kBest = "Best";  // lifetime tally: grows by t
 inline constexpr std::string_view kCLevel = "C_Level";    // 1-based level to play, 1 … 20
 inline constexpr std::string_view kTLevels = "T_Levels";  // unlocked levels, 1 … 20 (read with default 1)
 inline constexpr int kTLevelsDefault = 1;
-inline constexpr int kLevelCount = 20;
 
 // --- garage -------------------------------------------------------------------------------------------
 inline constexpr std::string_view kSelectedCar = "SelectedCar";  // 1-based vehicle to drive
@@ -58,5 +59,13 @@ inline constexpr std::string_view kMusicActive = "MusicActive";        // 1 = mu
 inline constexpr std::string_view kCurrentVehicle = "CurrentVehicle";  // vehicle shown in the paint menu
 // "camber" N: front camber of vehicle N, whole degrees.
 std::string camber(int n);
+// The player's settings (read and applied by settings/stored_settings.h).
+inline constexpr std::string_view kSoundActive = "SoundActive";
+inline constexpr std::string_view kQualityLevel = "QualityLevel";
+inline constexpr std::string_view kSteerSensitivity = "SteerSensitivity";
+inline constexpr std::string_view kControlMode = "ControlMode";
+// "BodyColor" N and "WheelColor" N: the paint of vehicle N, an index into the menu's palettes.
+std::string bodyColor(int vehicle);
+std::string wheelColor(int vehicle);
 
 }  // namespace gb::keys

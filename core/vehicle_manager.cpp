@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -16,7 +16,7 @@ void VehicleManagerScript::Awake() {
         s.SelectedRobot.reset();
         return;
     }
-    const int chosen = std::clamp(game().store().getInt(keys::kSelectedCar), 1, count);
+    const int chosen = progress::selectedCar(game().store(), count);
     const size_t index = static_cast<size_t>(chosen - 1);
     if (Object* robot = Robtos[index].get()) robot->setActive(true);
     s.SelectedCar = Cars[index];

@@ -8,6 +8,8 @@
 // "SelectedCar" is clamped to 1 … the number of vehicles (absent or 0 reads as 1, above the list as its
 // last vehicle), so the look-up never leaves the arrays. With no vehicles listed nothing is activated and
 // the shared fields are emptied (one log line).
+// The other two vehicle notions (the package's active player vehicle, the vehicle now driven) are listed
+// in core/driven_vehicle.h.
 #pragma once
 
 #include <vector>

@@ -4,20 +4,19 @@
 #include <cstdio>
 
 #include "ads/ad_network_script.h"
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
-#include "campaign/driven_vehicle.h"
-#include "campaign/level_ads.h"
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
 #include "core/progress_keys.h"
 #include "core/vehicle_manager.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
 #include "platform/engine/animator.h"
 #include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "platform/vehicle/vehicle_scene_manager.h"
 #include "platform/vehicle/vehicle_settings.h"
 
 namespace gb {
@@ -170,12 +169,6 @@ void GameController::Start() {
     rot = 90;
     if (Text* t = driftAddText.get()) driftLabelColour_ = t->color;
     if (Text* t = TotalDriftText.get()) driftTargetColour_ = t->color;
-    // The driven car is the vehicle package's player vehicle (its aids, the tools read it), and the
-    // vehicle the cameras and the mini-map follow.
-    if (Object* car = VehicleManagerScript::selectedCar(g)) {
-        if (auto* vc = car->get<VehicleController>()) VehicleSceneManager::setActivePlayerVehicle(g, vc);
-        g.shared<DrivenVehicleShared>().vehicle = car->ref();
-    }
     showWallet();
 }
 
@@ -212,7 +205,6 @@ void GameController::OnDestroy() {
         g.log().f("GameController: the run's reward of %d paid on leaving", tallyReward_);
         payTally(nullptr, false);
     }
-    g.shared<DrivenVehicleShared>().vehicle.reset();
     // The campaign and the garage drive with the package's normal settings.
     auto& settings = VehicleSettings::of(g);
     settings.behaviorType = int(BehaviorType::Simulator);
@@ -304,8 +296,8 @@ void GameController::RespawnCar() {
 
 void GameController::ResetCarLastPoint() {
     Game& g = game();
-    if (!level_ads::mediationRewardedAvailable(g)) return;
-    level_ads::mediationShowRewardedVideo(g);
+    if (!ads::mediationIsRewardedVideoAvailable(g)) return;
+    ads::mediationShowRewardedVideo(g);
     raiseRewardFlag(g, RewardRow::FreeRoamRespawn);  // sets resetcarstatus, clears every other screen's
 }
 
@@ -368,17 +360,17 @@ void GameController::ShowAds() {
     if (AdNetworkScript* ads = NetworkAds.get(); ads && ads->IsAdLoaded())
         ads->ShowInterstitial();
     else
-        level_ads::mediationShowInterstitial(game());
+        ads::mediationShowInterstitial(game());
 }
 
 void GameController::UpdateDiamond() {
     if (AudioSource* a = completeSound.get()) a->play();
-    setText(totalDiamondsText, std::to_string(diamonds(game().store())));
+    setWalletLabel(totalDiamondsText, diamonds(game().store()));
 }
 
 void GameController::showWallet() {
-    setText(totalCashText, std::to_string(cash(game().store())));
-    setText(totalDiamondsText, std::to_string(diamonds(game().store())));
+    setWalletLabel(totalCashText, cash(game().store()));
+    setWalletLabel(totalDiamondsText, diamonds(game().store()));
 }
 
 void GameController::hideOffer(const ObjectRef& panel, bool fadeFirst) {

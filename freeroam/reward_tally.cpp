@@ -2,6 +2,7 @@
 // payouts, the quick payout of pickups and the double cash.
 #include "campaign/scene_refs.h"
 #include "core/wallet.h"
+#include "core/wallet_label.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
 #include "platform/store/progress_store.h"
@@ -65,7 +66,7 @@ void GameController::countBonus(std::string_view key, int& counter, int threshol
     start(BonusDiamondsRoutine());
     setText(bonusdiamondsText, std::to_string(kCountBonusDiamonds));
     addDiamonds(store, kCountBonusDiamonds);
-    setText(totalDiamondsText, std::to_string(diamonds(store)));
+    setWalletLabel(totalDiamondsText, diamonds(store));
     store.setInt(key, 1);
 }
 
@@ -85,7 +86,7 @@ Routine GameController::BonusDiamondsRoutine() {
 
 void GameController::tally(const char* update, const char* complete, bool hideReadouts) {
     if (hideReadouts) setActive(CheckpoinMode_UI, false);
-    setText(TotalCashText, std::to_string(cash(game().store())));
+    setWalletLabel(TotalCashText, cash(game().store()));
     setActive(GameCompletePanel, true);
     if (!tallyDue_) return;  // paid already (a run started before the panel opened)
     game().tweens().value(*this, {.from = 0,
@@ -195,7 +196,7 @@ void GameController::UpdateTotalGameCash(int newcash) {
     ProgressStore& store = game().store();
     const int a = cash(store);
     const int b = addCash(store, newcash);
-    setText(totalDiamondsText, std::to_string(diamonds(store)));
+    setWalletLabel(totalDiamondsText, diamonds(store));
     quickTarget_ = b;
     game().tweens().value(*this, {.from = static_cast<float>(a),
                                   .to = static_cast<float>(b),

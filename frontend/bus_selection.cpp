@@ -1,10 +1,12 @@
 // The garage: opening, stepping through the vehicles and the status display.
 #include "frontend/bus_selection.h"
 
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
+#include "core/progress.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
+#include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -48,7 +50,7 @@ static void setText(const Handle<Text>& ref, std::string value) {
 
 void BusSelectionScript::Awake() {
     ProgressStore& store = game().store();
-    ads::showBannerSimple(game());
+    ads::networkShowBannerSimple(game());
 
     BusSelectionShared& s = shared(game());
     s.giveCash = false;
@@ -58,7 +60,7 @@ void BusSelectionScript::Awake() {
                       &BusSelectionScript::Unlock_On_Videos);
     registerRewardRow(game(), RewardRow::AwardCash, s.giveCash, *this, &BusSelectionScript::AwardCash);
 
-    store.setInt(keys::kSelectedCar, 1);
+    progress::setSelectedCar(store, 1);
     if (store.getInt(keys::kFirst1) == 0) {
         game().log().line("FIRSTPASSSS");
         int n = keys::kFirstSeededVehicle;
@@ -71,7 +73,7 @@ void BusSelectionScript::Awake() {
     game().setTimeScale(1);
     showVehicle(1);
 
-    setText(cashText, " " + std::to_string(cash(store)));
+    setWalletLabel(cashText, cash(store), " ");
     store.setInt(keys::busStatus(0), 1);
     setActive(Locked, false);
     setText(BusPriceText, "");
@@ -83,8 +85,8 @@ void BusSelectionScript::Update() {
 }
 
 void BusSelectionScript::OnDisable() {
-    ads::hideLeftNative(game());
-    ads::hideRightNative(game());
+    ads::networkHideLeftNative(game());
+    ads::networkHideRightNative(game());
 }
 
 void BusSelectionScript::HideAllVehicles() {
@@ -117,7 +119,7 @@ void BusSelectionScript::LeftClicked() {
 }
 
 bool BusSelectionScript::owned(int n) const {
-    return n == 1 || game().store().getInt(keys::busStatus(n)) == 1;
+    return progress::vehicleOwned(game().store(), n);
 }
 
 int BusSelectionScript::priceOf(int n) const {
@@ -160,7 +162,7 @@ void BusSelectionScript::showOwned() {
 }
 
 void BusSelectionScript::showCash() {
-    setText(cashText, std::to_string(cash(game().store())));
+    setWalletLabel(cashText, cash(game().store()));
 }
 
 void BusSelectionScript::HideLockedButtons() {

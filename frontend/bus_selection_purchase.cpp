@@ -1,8 +1,9 @@
 // The garage: buying, selecting, rewarded videos and the rewards they pay.
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
+#include "core/progress.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
 #include "frontend/bus_selection.h"
 #include "platform/store/progress_store.h"
 
@@ -42,7 +43,7 @@ void BusSelectionScript::YesButtonClickedBuyDialog() {
         ShowLockedButtons();
         return;
     }
-    store.setInt(keys::busStatus(currentCar_), 1);
+    progress::setVehicleOwned(store, currentCar_);
     showCash();
     showOwned();
 }
@@ -68,11 +69,11 @@ void BusSelectionScript::SelectButtonClicked() {
         BuyButtonClicked();
         return;
     }
-    game().store().setInt(keys::kSelectedCar, currentCar_);
+    progress::setSelectedCar(game().store(), currentCar_);
     ads::showInterstitialFromEither(game());
     setActive(Loading, true);
-    ads::showLeftNative(game());
-    ads::showRightNative(game());
+    ads::networkShowLeftNative(game());
+    ads::networkShowRightNative(game());
 }
 
 void BusSelectionScript::ShowRewardedVideoVehicle() {
@@ -100,12 +101,12 @@ void BusSelectionScript::Unlock_On_Videos() {
 }
 
 void BusSelectionScript::UnlockSelectedVehicle() {
-    game().store().setInt(keys::busStatus(currentCar_), 1);
+    progress::setVehicleOwned(game().store(), currentCar_);
     showOwned();
 }
 
 void BusSelectionScript::Cheat() {
-    for (int i = 1; i <= vehicleCount(); ++i) game().store().setInt(keys::busStatus(i), 1);
+    for (int i = 1; i <= vehicleCount(); ++i) progress::setVehicleOwned(game().store(), i);
 }
 
 void BusSelectionScript::UnlockAll_Vehicles() {

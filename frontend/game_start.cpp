@@ -1,6 +1,6 @@
 #include "frontend/game_start.h"
 
-#include "frontend/ad_calls.h"
+#include "ads/adverts.h"
 
 namespace gb {
 
@@ -17,15 +17,15 @@ void GameStartScript::Awake() {
         game().log().line("Load Scene");
         ShowInterstitial();
     };
-    ads::initSplash(game(), /*returnAds=*/false);
+    ads::splashInit(game(), /*returnAds=*/false);
 }
 
 void GameStartScript::Start() {
     StartGame();
-    ads::showSplash(game());
-    ads::showLeftNative(game());
-    ads::showRightNative(game());
-    ads::showBannerSimple(game());
+    ads::splashShow(game());
+    ads::networkShowLeftNative(game());
+    ads::networkShowRightNative(game());
+    ads::networkShowBannerSimple(game());
 }
 
 void GameStartScript::Update() {
@@ -33,8 +33,8 @@ void GameStartScript::Update() {
 }
 
 void GameStartScript::OnDisable() {
-    ads::hideLeftNative(game());
-    ads::hideRightNative(game());
+    ads::networkHideLeftNative(game());
+    ads::networkHideRightNative(game());
 }
 
 void GameStartScript::StartGame() {

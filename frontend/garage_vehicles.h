@@ -1,8 +1,8 @@
-// frontend/garage_vehicles.h — the garage's ten vehicles, in garage order, from the vehicle catalog
+// frontend/garage_vehicles.h — the garage's vehicles, in garage order, from the vehicle catalog
 // (data/vehicles.json): name, price, paint and the package's definition that builds the car.
 //
-// A catalog with fewer than ten usable entries is logged and filled with plain vehicles, so the garage
-// always has its ten.
+// The catalog holds exactly kVehicleCount vehicles once the game has started (core/content_counts.h: any
+// other count stops the program before the first scene), so the garage shows the catalog as it is.
 #pragma once
 
 #include <string>
@@ -22,9 +22,7 @@ struct GarageVehicle {
     VehicleDefinition definition;  // what buildVehicle makes the car from
 };
 
-inline constexpr int kGarageVehicleCount = 10;
-
-// The ten vehicles in garage order (catalog entries beyond ten are ignored; missing ones get plain ones).
+// The catalog's vehicles in garage order.
 std::vector<GarageVehicle> loadGarageVehicles(Game& game);
 // The prices of vehicles 2 … N, as the garage's `busPrices` wants them.
 std::vector<int> garagePrices(const std::vector<GarageVehicle>& vehicles);

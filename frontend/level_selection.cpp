@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
-#include "frontend/ad_calls.h"
+#include "ads/adverts.h"
+#include "core/progress.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {
@@ -20,13 +20,13 @@ void LevelSelectionScript::describe(ClassInfo& c) {
 
 void LevelSelectionScript::Start() {
     loader.target = kTarget;
-    ads::showBannerSimple(game());
+    ads::networkShowBannerSimple(game());
     game().setTimeScale(1);
 
     ProgressStore& store = game().store();
-    unlocked_ = std::clamp(store.getInt(keys::kTLevels, keys::kTLevelsDefault), 1, keys::kLevelCount);
+    unlocked_ = progress::unlockedLevels(store);
     game().log().line(std::to_string(unlocked_));
-    store.setInt(keys::kCLevel, unlocked_);
+    progress::setCurrentLevel(store, unlocked_);
 
     Object* parent = LocksParent.get();
     for (size_t i = 0; i < locks.size(); ++i) {
@@ -52,8 +52,8 @@ void LevelSelectionScript::Update() {
 }
 
 void LevelSelectionScript::OnDisable() {
-    ads::hideLeftNative(game());
-    ads::hideRightNative(game());
+    ads::networkHideLeftNative(game());
+    ads::networkHideRightNative(game());
 }
 
 void LevelSelectionScript::SelectLevel(int level) {
@@ -61,15 +61,15 @@ void LevelSelectionScript::SelectLevel(int level) {
         game().log().f("LevelSelectionScript: level %d is not open", level + 1);
         return;
     }
-    game().store().setInt(keys::kCLevel, level + 1);
+    progress::setCurrentLevel(game().store(), level + 1);
     StartGame();
 }
 
 void LevelSelectionScript::StartGame() {
     if (Object* l = Loading.get()) l->setActive(true);
     ads::showInterstitialFromEither(game());
-    ads::showLeftNative(game());
-    ads::showRightNative(game());
+    ads::networkShowLeftNative(game());
+    ads::networkShowRightNative(game());
     loader.StartGame(*this);
 }
 

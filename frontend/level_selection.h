@@ -12,6 +12,7 @@
 
 #include <array>
 
+#include "core/content_counts.h"
 #include "frontend/scene_loader.h"
 #include "platform/ui/controls.h"
 
@@ -40,8 +41,8 @@ class LevelSelectionScript final : public Component {
     int unlockedLevels() const { return unlocked_; }
 
 private:
-    std::array<Handle<Button>, 20> locks;     // button of level i + 1 at index i
-    std::array<Handle<Image>, 20> locks_Img;  // lock image of level i + 1 at index i
+    std::array<Handle<Button>, kLevelCount> locks;     // button of level i + 1 at index i
+    std::array<Handle<Image>, kLevelCount> locks_Img;  // lock image of level i + 1 at index i
     int unlocked_ = 1;
 };
 

@@ -1,6 +1,6 @@
 #include "frontend/loading_screen.h"
 
-#include "frontend/ad_calls.h"
+#include "ads/adverts.h"
 
 namespace gb {
 

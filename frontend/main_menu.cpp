@@ -1,8 +1,8 @@
 #include "frontend/main_menu.h"
 
+#include "ads/adverts.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
 #include "platform/store/progress_store.h"
 
 namespace gb {

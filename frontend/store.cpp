@@ -1,9 +1,9 @@
 #include "frontend/store.h"
 
+#include "ads/adverts.h"
 #include "ads/reward_dispatch.h"
 #include "core/progress_keys.h"
 #include "core/wallet.h"
-#include "frontend/ad_calls.h"
 #include "platform/store/progress_store.h"
 #include "settings/menu_wallet.h"
 
@@ -52,8 +52,8 @@ void StoreScript::Start() {
 
 void StoreScript::VideoClicked(int no) {
     videoNo_ = no;
-    if (!ads::mediationRewardedAvailable(game())) return;
-    ads::mediationShowRewarded(game());
+    if (!ads::mediationIsRewardedVideoAvailable(game())) return;
+    ads::mediationShowRewardedVideo(game());
     raiseRewardFlag(game(), RewardRow::StoreCash);
 }
 

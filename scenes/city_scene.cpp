@@ -15,6 +15,7 @@
 
 #include "ads/ad_managers.h"
 #include "campaign/level_driver.h"
+#include "core/driven_vehicle.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/city_data.h"
 #include "freeroam/drift_script.h"
@@ -311,6 +312,9 @@ void buildCity(Game& g) {
     VehicleManagerScript& vm = g.createObject("VehicleManagerScript").add<VehicleManagerScript>();
     vm.Cars = cars;
     vm.Robtos = cars;  // no robots in the city: the chosen car itself is activated
+    // Activated, the chosen car becomes the vehicle package's player vehicle by itself; the tracker
+    // publishes it as the vehicle now driven (the cameras and the mini-map follow it).
+    g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();
 
     Object& cam = g.createObject("carCam");
     cam.setTag("MainCamera");

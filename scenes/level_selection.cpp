@@ -2,6 +2,7 @@
 // loading panel to "Levels", and the free-roam tile whose own loading screen loads "City". Its layout is
 // data/ui/LevelSelection.json.
 #include "frontend/level_selection.h"
+#include "core/content_counts.h"
 #include "frontend/loading_screen.h"
 #include "frontend/panel_switch.h"
 #include "scenes/scene_builders.h"
@@ -69,10 +70,10 @@ void buildLevelSelection(Game& g) {
     const std::string tileKey = "LevelsPanel/LocksParent/LevelN";
     const float tile = L.rect(tileKey).size.y;
     const int cols = grid.columns;
-    const int rows = (20 + cols - 1) / cols;
+    const int rows = (kLevelCount + cols - 1) / cols;
     const float w = cols * tile + (cols - 1) * grid.gapX;
     const float h = rows * tile + (rows - 1) * grid.gapY;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kLevelCount; ++i) {
         const int c = i % cols, r = i / cols;
         const float x = -w / 2 + tile / 2 + c * (tile + grid.gapX);
         const float y = h / 2 - tile / 2 - r * (tile + grid.gapY) - grid.top;

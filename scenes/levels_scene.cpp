@@ -9,13 +9,14 @@
 #include <algorithm>
 
 #include "ads/ad_managers.h"
-#include "campaign/driven_vehicle.h"
 #include "campaign/follow_camera.h"
 #include "campaign/game_play_script.h"
 #include "campaign/level_data.h"
 #include "campaign/level_driver.h"
 #include "campaign/levels_handler_script.h"
 #include "campaign/replay_on_show.h"
+#include "core/driven_vehicle.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
@@ -60,7 +61,7 @@ void buildLevels(Game& g) {
     createAdManagers(g);  // first, so both managers are published before any other component is created
     LevelsData data = loadLevels(levelsDataPath(), g.log());
     const int levelCount = static_cast<int>(data.levels.size());
-    const int playing = std::clamp(g.store().getInt("C_Level"), 1, std::max(1, levelCount));
+    const int playing = progress::currentLevel(g.store(), levelCount);
 
     // The world below the tracks.
     Object& ground = g.createObject("Ground");

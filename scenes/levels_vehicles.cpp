@@ -6,6 +6,7 @@
 #include "campaign/point_script.h"
 #include "campaign/robot_fold.h"
 #include "campaign/robot_script.h"
+#include "core/content_counts.h"
 #include "extras/vehicle_nitro.h"
 #include "platform/engine/animator.h"
 #include "platform/scene/effects.h"
@@ -17,11 +18,10 @@
 namespace gb::levels {
 
 namespace {
-constexpr int kVehicles = 10;
 constexpr float kFoldSeconds = 1.4f;
 
-const unsigned kPaint[kVehicles] = {0xd8322b, 0x2d6cdf, 0x2fbf4a, 0xe0a526, 0x9b4dff,
-                                    0xf06292, 0x26c6da, 0xff7a1a, 0x8d6e63, 0xeceff1};
+const unsigned kPaint[kVehicleCount] = {0xd8322b, 0x2d6cdf, 0x2fbf4a, 0xe0a526, 0x9b4dff,
+                                        0xf06292, 0x26c6da, 0xff7a1a, 0x8d6e63, 0xeceff1};
 
 Object& part(Game& g, Object& parent, const char* name, Primitive shape, Vec3 pos, Vec3 scale,
              const std::shared_ptr<Material>& m) {
@@ -55,7 +55,7 @@ Object& buildLevelRobot(Game& g, int n, const VehicleDefinition& def, Vec3 at, f
     Object& robot = buildRobot(g, "Robot" + std::to_string(n));
     robot.setPose(at, Quat::euler(0, yaw, 0));
     robot.setTag("Player");
-    auto paint = Material::make(Color::hex(kPaint[(n - 1) % kVehicles]));
+    auto paint = Material::make(Color::hex(kPaint[(n - 1) % kVehicleCount]));
     paint->smoothness = 0.6f;
     auto metal = Material::make(Color::hex(0x9aa3ad));
     auto dark = Material::make(Color::hex(0x1c1f24));
@@ -137,7 +137,7 @@ Object& buildLevelRobot(Game& g, int n, const VehicleDefinition& def, Vec3 at, f
 }  // namespace
 
 int vehicleCount() {
-    return kVehicles;
+    return kVehicleCount;
 }
 
 const VehicleDefinition& levelVehicleDefinition(Game& g, int n) {
@@ -150,10 +150,10 @@ const VehicleDefinition& levelVehicleDefinition(Game& g, int n) {
 VehicleObjects buildLevelVehicles(Game& g, Vec3 spot, float yaw, const ObjectRef& flash,
                                   const ObjectRef& effect, const ObjectRef& blast) {
     VehicleObjects out;
-    for (int n = 1; n <= kVehicles; ++n)
+    for (int n = 1; n <= kVehicleCount; ++n)
         out.cars.push_back(
             buildCar(g, n, levelVehicleDefinition(g, n), spot, yaw, flash, effect, blast).ref());
-    for (int n = 1; n <= kVehicles; ++n)
+    for (int n = 1; n <= kVehicleCount; ++n)
         out.robots.push_back(buildLevelRobot(g, n, levelVehicleDefinition(g, n), spot, yaw).ref());
     return out;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/progress_keys.h"
+#include "core/progress.h"
 #include "core/vehicle_manager.h"
 #include "frontend/garage_vehicles.h"
 #include "platform/app/app.h"
@@ -22,7 +22,7 @@ void PlaceholderSceneScript::describe(ClassInfo& c) {
 
 void PlaceholderSceneScript::Start() {
     if (!campaign) return;
-    const int level = std::clamp(game().store().getInt(keys::kCLevel), 1, keys::kLevelCount);
+    const int level = progress::currentLevel(game().store());
     if (Text* t = LevelTitle.get()) t->setText("Level " + std::to_string(level));
 }
 

@@ -7,6 +7,7 @@
 #include "campaign/runner_commands.h"
 #include "core/vehicle_manager.h"
 #include "platform/app/app.h"
+#include "scenes/content_check.h"
 #include "scenes/placeholder_scenes.h"
 #include "scenes/sandbox.h"
 #include "scenes/scene_builders.h"
@@ -27,6 +28,7 @@ void registerGame(App& app) {
 
     // --- content checked before the game starts (a problem: its line, and the program exits 1) ---------
     app.addCheck(checkCityData);
+    app.addCheck(checkContentCounts);  // exactly 20 levels and 10 vehicles
 
     // --- scenario runner: commands, aliases, queries ---------------------------------------------------
     app.addCommand(

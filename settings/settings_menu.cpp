@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/progress.h"
 #include "core/progress_keys.h"
 #include "platform/store/progress_store.h"
 #include "settings/stored_settings.h"
@@ -73,7 +74,7 @@ void SettingsMenuScript::SetControlMode(int mode) {
 }
 
 bool SettingsMenuScript::owned(int n) const {
-    return n == 1 || game().store().getInt(keys::busStatus(n)) == 1;
+    return progress::vehicleOwned(game().store(), n);
 }
 
 int SettingsMenuScript::nextOwned(int from, int step) const {

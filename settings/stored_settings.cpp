@@ -9,14 +9,6 @@
 
 namespace gb {
 
-std::string keys::bodyColor(int vehicle) {
-    return "BodyColor" + std::to_string(vehicle);
-}
-
-std::string keys::wheelColor(int vehicle) {
-    return "WheelColor" + std::to_string(vehicle);
-}
-
 bool soundOn(const ProgressStore& store) {
     return store.getInt(keys::kSoundActive, 1) == 1;
 }

@@ -1,6 +1,7 @@
 // settings/stored_settings.h — the player's settings as the progress store keeps them, and applying them.
 //
-// Keys the settings menu owns (integers, absent = the default in brackets):
+// Keys the settings menu owns (integers, absent = the default in brackets; their names are in
+// core/progress_keys.h):
 //   "SoundActive"      1 = sound effects on [on]
 //   "MusicActive"      1 = music on (shared with the challenges that swap music) [Boot writes 1]
 //   "QualityLevel"     graphics quality 0 … 5 [the engine's current level]
@@ -12,21 +13,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "core/progress_keys.h"
 
 namespace gb {
 
 class Game;
 class ProgressStore;
-
-namespace keys {
-inline constexpr std::string_view kSoundActive = "SoundActive";
-inline constexpr std::string_view kQualityLevel = "QualityLevel";
-inline constexpr std::string_view kSteerSensitivity = "SteerSensitivity";
-inline constexpr std::string_view kControlMode = "ControlMode";
-std::string bodyColor(int vehicle);
-std::string wheelColor(int vehicle);
-}  // namespace keys
 
 inline constexpr int kMinSensitivity = 50, kMaxSensitivity = 200, kDefaultSensitivity = 100;
 enum class ControlMode : int { Buttons = 0, Wheel = 1 };

@@ -7,6 +7,7 @@
 
 #include "ads/ad_managers.h"
 #include "ads/ad_network_script.h"
+#include "ads/adverts.h"
 #include "ads/mediation_manager.h"
 #include "ads/reward_dispatch.h"
 #include "platform/ads/ad_network.h"
@@ -59,14 +60,7 @@ class LevelScreen : public Component {  // stands in for GamePlayScript
     }
     // The double-cash button: the ad network first, then the mediation; the flag only once a video shows.
     void DoubleCash() {
-        if (auto* a = AdNetworkScript::live(game()); a && a->checkRewardedVideo()) {
-            a->ShowRewardBasedVideo();
-        } else if (auto* m = MediationManager::live(game()); m && m->isRewardedVideoAvailable()) {
-            m->ShowRewardedVideo();
-        } else {
-            return;
-        }
-        raiseRewardFlag(game(), RewardRow::DoubleCash);
+        if (ads::showRewardedFromEither(game())) raiseRewardFlag(game(), RewardRow::DoubleCash);
     }
     void Awake() override {
         auto& s = game().shared<LevelShared>();

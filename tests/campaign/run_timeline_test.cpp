@@ -2,12 +2,12 @@
 // robot-fail and vehicle-fail sequences, the revive window, the unlock rule and the robot's conversion.
 #include <climits>
 
-#include "campaign/driven_vehicle.h"
 #include "campaign/robot_fold.h"
 #include "campaign/vehicle_link.h"
+#include "core/driven_vehicle.h"
 #include "level_run.h"
-#include "platform/scene/audio_source.h"
 #include "platform/engine/animator.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
 
 using namespace gb;

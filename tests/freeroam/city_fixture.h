@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/driven_vehicle.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
@@ -194,6 +195,7 @@ inline void buildCityFixture(Game& g) {
     auto& vm = g.createObject("VehicleManagerScript").add<VehicleManagerScript>();
     vm.Cars = {car.ref()};
     vm.Robtos = {car.ref()};
+    g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();  // as the city scene publishes it
 }
 
 struct CityRun {

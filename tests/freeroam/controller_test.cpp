@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "campaign/driven_vehicle.h"
 #include "city_fixture.h"
+#include "core/driven_vehicle.h"
 #include "platform/engine/float_text.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_scene_manager.h"

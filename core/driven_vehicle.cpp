@@ -1,4 +1,4 @@
-#include "campaign/driven_vehicle.h"
+#include "core/driven_vehicle.h"
 
 #include "core/vehicle_manager.h"
 
