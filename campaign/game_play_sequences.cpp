@@ -6,6 +6,7 @@
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
 #include "core/progress.h"
+#include "core/records.h"
 #include "core/vehicle_manager.h"
 #include "core/wallet.h"
 #include "core/wallet_label.h"
@@ -44,6 +45,10 @@ void GamePlayScript::ShowGameComplete() {
     if (unlocked != kLevelCount && level == unlocked) {
         g.log().line("NEXT LEVEL");
         progress::setUnlockedLevels(g.store(), unlocked + 1);
+    }
+    if (runMillis_ < 0) {  // the first completion times the run (a later one changes nothing)
+        const double from = countInEndedAt_ >= 0 ? countInEndedAt_ : g.time().time;
+        runMillis_ = records::millisOf(g.time().time - from);
     }
     payoutDue_ = true;
     invoke("ShowAdGameComplete", 1.0f);

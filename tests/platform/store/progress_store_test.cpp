@@ -242,7 +242,9 @@ std::string dump(Raw& raw, const char* table) {
             .c_str());
 }
 
-const std::string kVersion1Save = std::string(GB_TEST_FIXTURES) + "/progress-v1.db";
+// A save written by the store before it had records (schema version 1).
+const std::string kVersion1Save =
+    std::string(GEARBOLT_SOURCE_DIR) + "/tests/platform/store/fixtures/progress-v1.db";
 
 TEST(ProgressStore, AVersionOneSaveGainsTheRecordsTableAndKeepsEveryKey) {
     TempFolder dir;
