@@ -170,6 +170,7 @@ private:
     int runMillis_ = -1;          // the completed run's time, −1 until the "complete" volume
     int vehicle_ = 1;             // the vehicle driven ("SelectedCar" as the scene read it)
     bool newRecord_ = false;
+    bool completed_ = false;  // the "complete" volume was reached once
     void finish(RunResult::Outcome outcome, std::string reason);
 };
 

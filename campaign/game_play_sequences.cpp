@@ -46,10 +46,10 @@ void GamePlayScript::ShowGameComplete() {
         g.log().line("NEXT LEVEL");
         progress::setUnlockedLevels(g.store(), unlocked + 1);
     }
-    if (runMillis_ < 0) {  // the first completion times the run (a later one changes nothing)
-        const double from = countInEndedAt_ >= 0 ? countInEndedAt_ : g.time().time;
-        runMillis_ = records::millisOf(g.time().time - from);
-    }
+    // The first completion times the run (a later one changes nothing). One before the controls appeared
+    // cannot be a driven run: it stays untimed and sets no record.
+    if (!completed_ && countInEndedAt_ >= 0) runMillis_ = records::millisOf(g.time().time - countInEndedAt_);
+    completed_ = true;
     payoutDue_ = true;
     invoke("ShowAdGameComplete", 1.0f);
 }

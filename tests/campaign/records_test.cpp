@@ -96,6 +96,15 @@ TEST(LevelRecords, NoRecordBeforeTheFirstCompletion) {
     crashed.game.loadScene("VehicleSelection");
     crashed.game.frame(test::kFrame);
     EXPECT_FALSE(crashed.game.store().record(3).has_value());
+
+    // Completed before the controls appeared: paid, but not a driven run, so no record (not one of 0 ms).
+    LevelRun early(3, {{"GameScore", 0}});
+    early.step(1.0);
+    early.gp().ShowGameComplete();
+    early.step(4.0);
+    EXPECT_GT(early.pref("GameScore"), 0);
+    EXPECT_EQ(early.gp().runMillis(), -1);
+    EXPECT_FALSE(early.game.store().record(3).has_value());
 }
 
 // The record and the reward are written in the same frame, so the end-of-frame commit saves both or neither:
