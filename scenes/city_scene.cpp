@@ -24,11 +24,13 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
 #include "platform/scene/mesh.h"
+#include "platform/store/progress_store.h"
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_camera.h"
 #include "scenes/city_ui.h"
 #include "scenes/levels_colliders.h"
 #include "scenes/levels_vehicles.h"
+#include "settings/paint.h"
 #include "scenes/scene_builders.h"
 
 namespace gb {
@@ -296,8 +298,10 @@ void buildCity(Game& g) {
     // Every vehicle at the free-roam start, each with its router; the vehicle manager activates the chosen.
     Object& pointSound = sound(g, "PointSound", "checkpoint", false);
     std::vector<ObjectRef> cars;
+    const PaintPalette palette = loadPaintPalette(g.log());
     for (int n = 1; n <= levels::vehicleCount(); ++n) {
         Object& car = buildVehicle(g, levels::levelVehicleDefinition(g, n), "Car" + std::to_string(n));
+        applyStoredPaint(car, n, g.store(), palette);  // the paint chosen in the settings menu
         car.setPose(data.carPosition.pos, Quat::euler(0, data.carPosition.yaw, 0));
         car.setTag("Player");
         DriftScript& ds = car.add<DriftScript>();

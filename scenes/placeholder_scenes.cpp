@@ -11,6 +11,7 @@
 #include "scenes/scene_common.h"
 #include "scenes/style.h"
 #include "scenes/vehicle_model.h"
+#include "settings/paint.h"
 
 namespace gb {
 
@@ -72,8 +73,10 @@ static void buildStandIn(Game& g, bool campaign) {
 
     VehicleManagerScript& vm = g.createObject("VehicleManager").add<VehicleManagerScript>();
     const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
+    const PaintPalette palette = loadPaintPalette(g.log());
     for (size_t i = 0; i < vehicles.size(); ++i) {
         Object& car = buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1));
+        applyStoredPaint(car, int(i) + 1, g.store(), palette);
         car.setLocalPosition({3.5f, 0, 0});
         car.setActive(false);
         Object& robot = buildRobot(g, vehicles[i], "Robot" + std::to_string(i + 1));

@@ -6,11 +6,13 @@
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
 #include "platform/scene/mesh.h"
+#include "platform/store/progress_store.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 #include "scenes/screen_layout.h"
 #include "scenes/style.h"
 #include "scenes/vehicle_model.h"
+#include "settings/paint.h"
 
 namespace gb {
 
@@ -40,8 +42,12 @@ static std::vector<ObjectRef> buildStand(Game& g, const std::vector<GarageVehicl
 
     Object& cars = g.createObject("Cars", &turntable);
     std::vector<ObjectRef> refs;
-    for (size_t i = 0; i < vehicles.size(); ++i)
-        refs.push_back(buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1), &cars).ref());
+    const PaintPalette palette = loadPaintPalette(g.log());
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        Object& car = buildVehicleModel(g, vehicles[i], "Car" + std::to_string(i + 1), &cars);
+        applyStoredPaint(car, int(i) + 1, g.store(), palette);  // as the player painted it
+        refs.push_back(car.ref());
+    }
     addLamp(g, "StandLamp", {0, 9, -4});
     return refs;
 }

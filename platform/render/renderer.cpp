@@ -193,6 +193,18 @@ uint32_t RendererGl::makeMesh(const MeshData& d, float ratio) {
     return static_cast<uint32_t>(meshes_.size() - 1);
 }
 
+uint32_t RendererGl::modelMeshFor(const ModelMesh& mesh) {
+    if (auto it = modelMeshes_.find(mesh.id); it != modelMeshes_.end()) return it->second;
+    static_assert(sizeof(ModelVertex) == sizeof(MeshVertex), "model vertices upload as mesh vertices");
+    MeshData d;
+    d.vertices.resize(mesh.vertices.size());
+    std::memcpy(d.vertices.data(), mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex));
+    d.indices = mesh.indices;
+    const uint32_t id = makeMesh(d, 0);  // once per model mesh, shared by every renderer showing it
+    modelMeshes_.emplace(mesh.id, id);
+    return id;
+}
+
 uint32_t RendererGl::meshFor(int shape, Vec3 size) {
     auto s = static_cast<Primitive>(shape);
     if (s != Primitive::Capsule) return static_cast<uint32_t>(shape);
@@ -218,25 +230,38 @@ void RendererGl::visit(Object& o, const Mat4& parent) {
         Component* comp = c.get();
         if (comp->destroyed() || !comp->enabled()) continue;
         if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+            const bool isModel = mr->shape == Primitive::Model;
+            if (isModel && (!mr->model || mr->model->indices.empty())) continue;
             const Material& mat = mr->drawnMaterial();
             // Planes (ground, water, road surfaces) receive shadows but cast none: as casters they would fill
             // the whole shadow map for nothing.
             bool cast = mr->castShadows && mr->shape != Primitive::Plane;
             Item it{&mat,
-                    meshFor(static_cast<int>(mr->shape), mr->size),
+                    isModel ? modelMeshFor(*mr->model) : meshFor(static_cast<int>(mr->shape), mr->size),
                     cast,
                     mat.transparent || mat.color.a < 0.999f,
                     world * Mat4::scaling(primitiveScale(mr->shape, mr->size)),
                     {},
                     0};
             const Mat4& wm = it.world;
-            it.centre = {wm.at(0, 3), wm.at(1, 3), wm.at(2, 3)};
-            float sq = 0;
-            for (int c = 0; c < 3; ++c)
-                sq += wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) + wm.at(2, c) * wm.at(2, c);
-            // Unit shapes fit in a sphere of radius √3 / 2 (capsules are taller: their proportion).
-            float extra = mr->shape == Primitive::Capsule ? capsuleRatio(mr->size) : 1.f;
-            it.radius = 0.5f * std::sqrt(sq) * extra;
+            if (isModel) {
+                // The mesh's bounding box, around its centre, by the largest axis scale.
+                const Vec3 lo = mr->model->boundsMin, hi = mr->model->boundsMax;
+                it.centre = wm.transformPoint((lo + hi) * 0.5f);
+                float big = 0;
+                for (int c = 0; c < 3; ++c)
+                    big = std::max(big, wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) +
+                                            wm.at(2, c) * wm.at(2, c));
+                it.radius = 0.5f * (hi - lo).length() * std::sqrt(big);
+            } else {
+                it.centre = {wm.at(0, 3), wm.at(1, 3), wm.at(2, 3)};
+                float sq = 0;
+                for (int c = 0; c < 3; ++c)
+                    sq += wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) + wm.at(2, c) * wm.at(2, c);
+                // Unit shapes fit in a sphere of radius √3 / 2 (capsules are taller: their proportion).
+                float extra = mr->shape == Primitive::Capsule ? capsuleRatio(mr->size) : 1.f;
+                it.radius = 0.5f * std::sqrt(sq) * extra;
+            }
             it.world.m[3] = mr->receiveShadows ? 1.f : 0.f;  // read back by the vertex shader
             items_.push_back(it);
         } else if (auto* cam = dynamic_cast<Camera*>(comp)) {

@@ -13,6 +13,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& o)
       size(o.size),
       castShadows(o.castShadows),
       receiveShadows(o.receiveShadows),
+      model(o.model),
       shared_(o.shared_) {
     if (o.instance_) instance_ = std::make_shared<Material>(*o.instance_);
 }

@@ -1,13 +1,16 @@
-// platform/scene/mesh.h — what an object looks like: a primitive shape with a material.
+// platform/scene/mesh.h — what an object looks like: a primitive shape, or one mesh of a loaded model
+// (platform/scene/model.h), with a material.
 //
 // Composite models (a car, a robot, a ramp with rails) are trees of objects, each with one MeshRenderer.
-// Sizes are in metres along the object's local axes, before its scale.
+// Sizes are in metres along the object's local axes, before its scale; a model's mesh keeps its own size
+// (`size` scales it).
 #pragma once
 
 #include <memory>
 
 #include "platform/engine/component.h"
 #include "platform/scene/material.h"
+#include "platform/scene/model.h"
 
 namespace gb {
 
@@ -18,6 +21,7 @@ enum class Primitive : uint8_t {
     Sphere,    // size.x = diameter
     Plane,     // in XZ, facing +Y; size.x × size.z
     Capsule,   // axis along Y; size.x = diameter, size.y = total height
+    Model,     // `model`'s triangles, scaled by size (nothing is drawn while it is empty)
 };
 
 class MeshRenderer : public Component {
@@ -28,6 +32,7 @@ class MeshRenderer : public Component {
     Vec3 size = Vec3::one();
     bool castShadows = true;  // planes never cast (they only receive): see the renderer
     bool receiveShadows = true;
+    std::shared_ptr<const ModelMesh> model;  // the mesh drawn when shape is Model (shared with its model)
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& o);  // a copy shares the original's shared material, not its instance

@@ -4,9 +4,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/mesh.h"
+#include "platform/scene/model_object.h"
 #include "platform/vehicle/robot_character.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_effects.h"
+#include "platform/vehicle/vehicle_lamps.h"
 #include "platform/vehicle/vehicle_part.h"
 #include "platform/vehicle/vehicle_wheel.h"
 
@@ -18,8 +20,64 @@ bool isLight(const ModelPrimitive& p) {
     return p.role == "headlight" || p.role == "taillight" || p.role == "light";
 }
 
-// The tyre, the rim and its spokes of one wheel, under the wheel's "Model" object.
+// What a model's material is to the game: the part role that painting, lights and dents go by.
+std::string roleOf(const ModelMaterial* m) {
+    if (!m) return "body";
+    if (m->name == "paint") return "body";
+    if (m->name == "glass") return "window";
+    return m->name;
+}
+
+// A VehiclePart on each mesh object of a model, by its material's role.
+ModelMeshHook partHook(bool wheelPart) {
+    return [wheelPart](Object& o, const ModelMaterial* m) {
+        auto& part = o.add<VehiclePart>();
+        part.primitive.role = roleOf(m);
+        part.primitive.color = m ? m->color : Color::white();
+        part.primitive.emissive = m && m->emission.a > 0;
+        part.wheelPart = wheelPart;
+    };
+}
+
+// Glowing copies of a lamp node's meshes under `under`, a little larger so they cover the lenses.
+void addLampGlow(Game& g, const Model& m, int node, Object& under, Color glow, const char* role) {
+    if (node < 0) return;
+    const ModelNode& n = m.nodes[size_t(node)];
+    const Vec3 at = m.nodePosition(node), size = m.nodeScale(node);
+    const Quat turn = m.nodeRotation(node);
+    constexpr float kGrow = 1.03f;
+    for (int mi : n.meshes) {
+        const ModelMesh& mesh = *m.meshes[size_t(mi)];
+        const Vec3 c = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+        Object& o = g.createObject(role, &under);
+        o.setLocalPosition(at + turn * scale(c * (1 - kGrow), size));
+        o.setLocalRotation(turn);
+        o.setLocalScale(size * kGrow);
+        auto& r = o.add<MeshRenderer>();
+        r.shape = Primitive::Model;
+        r.model = m.meshes[size_t(mi)];
+        r.castShadows = false;
+        auto mat = Material::make(glow);
+        mat->name = role;
+        mat->emission = glow;
+        r.setSharedMaterial(std::move(mat));
+        auto& part = o.add<VehiclePart>();
+        part.primitive.role = role;
+        part.primitive.color = glow;
+        part.primitive.emissive = true;
+    }
+}
+
+// The tyre, the rim and its spokes of one wheel, under the wheel's "Model" object: the wheel look's model
+// scaled to the wheel, or primitives when it has none (or it cannot be read).
 void addWheelPieces(Game& g, Object& model, const WheelModel& look, float radius, float width) {
+    if (!look.file.empty())
+        if (auto m = ModelLibrary::of(g).load(look.file)) {
+            Object& mesh = g.createObject("Mesh", &model);
+            mesh.setLocalScale({width, 2 * radius, 2 * radius});  // the model is a unit wheel
+            instantiateModel(g, *m, mesh, partHook(true));
+            return;
+        }
     ModelPrimitive tyre;
     tyre.role = "tyre";
     tyre.shape = ModelPrimitive::Shape::Cylinder;
@@ -94,11 +152,28 @@ Object& buildVehicle(Game& game, const VehicleDefinition& d, std::string name, O
 
     Object& model = game.createObject("Model", &car);
     Object& lights = game.createObject("Lights", &car);
-    for (const ModelPrimitive& p : d.parts) addModelPart(game, isLight(p) ? lights : model, p);
-    if (d.parts.empty()) {
+    Object& brakeLights = game.createObject("BrakeLights", &car);
+    brakeLights.setActive(false);
+    std::vector<Vec3> exhausts;
+    std::shared_ptr<const Model> file;
+    if (!d.modelFile.empty()) file = ModelLibrary::of(game).load(d.modelFile);
+    if (file) {
+        // The model's lenses stay in the body; their glow lights under "Lights" and "BrakeLights".
+        instantiateModel(game, *file, model, partHook(false));
+        addLampGlow(game, *file, file->findNode("Headlights"), lights, d.headlightColor, "headlight");
+        addLampGlow(game, *file, file->findNode("TailLights"), lights, Color::hex(0xc41a1a), "taillight");
+        addLampGlow(game, *file, file->findNode("TailLights"), brakeLights, Color::hex(0xff3030),
+                    "brakelight");
+        for (size_t i = 0; i < file->nodes.size(); ++i)
+            if (file->nodes[i].name.starts_with("Exhaust")) exhausts.push_back(file->nodePosition(int(i)));
+    } else if (d.modelFile.empty() && !d.parts.empty()) {
+        for (const ModelPrimitive& p : d.parts) addModelPart(game, isLight(p) ? lights : model, p);
+    } else {
+        // No model to show (or its file is missing or bad, said in the log): a plain box the collider's size.
         ModelPrimitive body;
         body.position = d.colliderCenter;
         body.size = d.colliderSize;
+        body.color = d.paintBody;
         addModelPart(game, model, body);
     }
 
@@ -133,7 +208,8 @@ Object& buildVehicle(Game& game, const VehicleDefinition& d, std::string name, O
     auto& vc = car.add<VehicleController>();
     vc.applyDefinition(d);
     vc.wheelModel = std::max(0, catalog.wheelModelIndex(look->id));
-    addVehicleEffects(game, car, d);
+    addVehicleEffects(game, car, d, file ? &exhausts : nullptr);
+    car.add<VehicleLamps>().brakeLights = brakeLights.ref();
     return car;
 }
 

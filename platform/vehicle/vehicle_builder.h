@@ -2,10 +2,16 @@
 //
 // A car built from a definition:
 //   <name>            RigidBody (the chassis), BoxCollider, VehicleController, VehicleEffects
-//     Model           one child per body piece, each with a MeshRenderer and a VehiclePart
-//     Lights          the light pieces (headlights, tail lights), so a scene can switch them together
+//     Model           the body: the definition's model file (its nodes, each mesh on a child named after its
+//                     material, with a MeshRenderer and a VehiclePart whose role the material gives:
+//                     "paint" → body, "glass" → window, others by their own name), or one child per
+//                     primitive piece, or a plain box the collider's size when the model file is missing or bad
+//     Lights          the lamps' glow (headlights, tail lights), so a scene can switch them together; from a
+//                     model, copies of its "Headlights" and "TailLights" nodes' meshes
+//     BrakeLights     the tail lamps' brighter glow, lit by the VehicleLamps on the root while braking
 //     Wheels
-//       WheelFL, WheelFR, WheelRL, WheelRR   VehicleWheel; each has a Model child with its tyre and rim
+//       WheelFL, WheelFR, WheelRL, WheelRR   VehicleWheel; each has a Model child with its tyre and rim (the
+//                     wheel look's model file scaled to the wheel, or primitives)
 //     Effects         tyre smoke, exhaust flames and impact sparks, played by the VehicleEffects on the root
 //                     (see vehicle_effects.h)
 // Every scene that shows a car builds it here, so the garage, the city and the levels show the same car.

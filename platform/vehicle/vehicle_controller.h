@@ -142,6 +142,7 @@ public:
     float topSpeed() const;               // km/h, maxSpeed less the damage
     float forwardSpeed() const override;  // m/s
     int gearCount() const { return int(gearRatios.size()); }
+    float brakePedal() const { return rt_.footBrake; }  // 0 … 1: the foot brake as the brakes read it
 
     // Drivable.
     DriveInput& driveInput() override { return input; }

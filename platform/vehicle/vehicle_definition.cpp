@@ -112,6 +112,13 @@ Vec3 vec3(const json& j, const char* key, Vec3 fallback) {
     return out;
 }
 
+std::string text(const json& j, const char* key, const std::string& fallback) {
+    if (!j.contains(key)) return fallback;
+    const json& v = j.at(key);
+    if (!v.is_string()) throw ParseError{std::string("\"") + key + "\" is not text"};
+    return v.get<std::string>();
+}
+
 // An optional sub-object of an entry ("handling", "wheels", ...); empty when absent.
 json section(const json& j, const char* key) {
     json s = j.value(key, json::object());
@@ -294,6 +301,8 @@ VehicleDefinition vehicle(const json& j, std::vector<std::string>& notes) {
     d.wheelModel = w.value("model", d.wheelModel);
 
     const json m = section(j, "model");
+    d.modelFile = text(m, "file", d.modelFile);
+    d.robotFile = text(m, "robot", d.robotFile);
     if (m.contains("parts")) {
         if (!m["parts"].is_array()) throw ParseError{"\"model.parts\" is not a list"};
         for (const json& p : m["parts"]) d.parts.push_back(primitive(p));
@@ -310,6 +319,7 @@ WheelModel wheelModel(const json& j) {
     w.tyre = color(j, "tyreColor", w.tyre);
     w.spokes = int(num(j, "spokes", float(w.spokes)));
     w.rimShare = num(j, "rimShare", w.rimShare);
+    w.file = text(j, "file", w.file);
     if (w.spokes < 0 || w.spokes > 16 || !(w.rimShare > 0 && w.rimShare < 1))
         throw ParseError{"wheel model \"" + w.id + "\" needs 0 … 16 spokes and a rim share between 0 and 1"};
     return w;

@@ -37,6 +37,8 @@ struct WheelModel {
     Color tyre = Color::hex(0x1c1c1c);
     int spokes = 5;
     float rimShare = 0.62f;  // rim diameter as a share of the wheel's
+    std::string file;        // its model (data/models/wheel_<id>.glb: a unit wheel); empty: drawn from
+                             // primitives by the numbers above
 };
 
 struct AxleDefinition {
@@ -81,7 +83,9 @@ struct VehicleDefinition {
     float wheelRadius = 0.34f, wheelWidth = 0.24f, wheelMass = 20;
     float frontAxleZ = 1.35f, rearAxleZ = -1.3f, track = 1.6f, wheelY = 0.05f;
     std::string wheelModel = "stock";
-    // Model.
+    // Model: a glTF file (relative to the data folder) drawn in the car's frame, and its robot's; without
+    // a file (or when it cannot be read) the primitives of `parts`, or else a plain box the collider's size.
+    std::string modelFile, robotFile;
     std::vector<ModelPrimitive> parts;
 };
 

@@ -120,7 +120,8 @@ bool VehicleEffects::flameOn() const {
     return false;
 }
 
-VehicleEffects& addVehicleEffects(Game& game, Object& car, const VehicleDefinition& d) {
+VehicleEffects& addVehicleEffects(Game& game, Object& car, const VehicleDefinition& d,
+                                  const std::vector<Vec3>* exhausts) {
     Object& root = game.createObject("Effects", &car);
     auto& fxs = car.add<VehicleEffects>();
 
@@ -153,8 +154,11 @@ VehicleEffects& addVehicleEffects(Game& game, Object& car, const VehicleDefiniti
         fx.lifetime = kFlameLifetime;
         fxs.flames.push_back(Handle<ParticleEffect>(&fx));
     };
-    for (const ModelPrimitive& p : d.parts)
-        if (p.role == "exhaust") addFlame(p.position - Vec3{0, 0, rearReach(p)});
+    if (exhausts)
+        for (Vec3 at : *exhausts) addFlame(at);
+    else
+        for (const ModelPrimitive& p : d.parts)
+            if (p.role == "exhaust") addFlame(p.position - Vec3{0, 0, rearReach(p)});
     if (fxs.flames.empty())
         addFlame(d.colliderCenter + Vec3{0, -0.3f * d.colliderSize.y, -0.5f * d.colliderSize.z});
 

@@ -24,6 +24,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/math.h"
 #include "platform/scene/effects.h"
 
 namespace gb {
@@ -72,6 +73,8 @@ private:
 
 // The "Effects" object with its smoke, flames and sparks under `car`, and the VehicleEffects wired to them
 // (the builder calls it after the wheels and the controller exist).
-VehicleEffects& addVehicleEffects(Game& game, Object& car, const VehicleDefinition& def);
+// `exhausts` (car frame), when given, places the flames instead of the definition's "exhaust" pieces.
+VehicleEffects& addVehicleEffects(Game& game, Object& car, const VehicleDefinition& def,
+                                  const std::vector<Vec3>* exhausts = nullptr);
 
 }  // namespace gb

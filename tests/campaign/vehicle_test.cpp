@@ -9,6 +9,10 @@
 #include "level_run.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/audio_source.h"
+#include "platform/scene/mesh.h"
+#include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_part.h"
+#include "settings/paint.h"
 
 using namespace gb;
 using test::LevelRun;
@@ -293,4 +297,30 @@ TEST(LevelCar, EveryCheckpointReplaysTheEffectAndItsChime) {
         run.step(1.5);
     }
     EXPECT_EQ(chime.playCount(), 2u);
+}
+
+TEST(LevelCar, ThePaintChosenInTheSettingsIsOnTheChosenCarAndItsRobot) {
+    Game probe;
+    const PaintPalette palette = loadPaintPalette(probe.log());
+    ASSERT_GE(palette.body.size(), 3u);
+    LevelRun run(1, {{"SelectedCar", 4}, {"BodyColor4", 2}, {"WheelColor4", 0}});
+    auto colours = [](Object& o, std::string_view role) {
+        std::vector<VehiclePart*> parts;
+        o.getAllInChildren(parts, true);
+        std::vector<Color> out;
+        for (VehiclePart* p : parts)
+            if (p->primitive.role == role) out.push_back(p->get<MeshRenderer>()->drawnMaterial().color);
+        return out;
+    };
+    for (Object* o : {&run.car(), &run.robot()}) {
+        SCOPED_TRACE(o->name());
+        const std::vector<Color> body = colours(*o, "body"), rims = colours(*o, "rim");
+        ASSERT_FALSE(body.empty());
+        ASSERT_FALSE(rims.empty());
+        for (Color c : body) EXPECT_EQ(c, palette.body[2]);
+        for (Color c : rims) EXPECT_EQ(c, palette.wheels[0]);
+    }
+    // Another vehicle keeps its own paint from the data.
+    Object& other = run.obj("Car2");
+    for (Color c : colours(other, "body")) EXPECT_EQ(c, VehicleCatalog::of(run.game).at(1)->paintBody);
 }

@@ -4,7 +4,11 @@
 
 #include "core/progress_keys.h"
 #include "frontend/bus_selection.h"
+#include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
+#include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_part.h"
+#include "settings/paint.h"
 #include "tests/frontend/front_fixture.h"
 
 using namespace gb;
@@ -283,4 +287,24 @@ TEST(Garage, NoAndOkShowTheStatusOfTheVehicleOnShowWhenThePanelCloses) {
         EXPECT_EQ(f.active("Locked"), !c.stepToOwned);
         EXPECT_EQ(f.active("SelectButton"), c.stepToOwned);
     }
+}
+
+TEST(Garage, EachVehicleWearsThePaintThePlayerChoseInTheSettings) {
+    Garage f;
+    const PaintPalette palette = loadPaintPalette(f.game.log());
+    ASSERT_GE(palette.body.size(), 2u);
+    f.setPref("BodyColor3", 1);
+    f.openGarage();
+    auto bodyColours = [&](const std::string& car) {
+        std::vector<VehiclePart*> parts;
+        f.obj(car)->getAllInChildren(parts, true);
+        std::vector<Color> out;
+        for (VehiclePart* p : parts)
+            if (p->primitive.role == "body") out.push_back(p->get<MeshRenderer>()->drawnMaterial().color);
+        return out;
+    };
+    ASSERT_FALSE(bodyColours("Car3").empty());
+    for (Color c : bodyColours("Car3")) EXPECT_EQ(c, palette.body[1]);
+    for (Color c : bodyColours("Car2"))
+        EXPECT_EQ(c, VehicleCatalog::of(f.game).at(1)->paintBody) << "unpainted";
 }

@@ -101,13 +101,13 @@ TEST(Settings, TheVehicleOnShowIsOwnedAndItsPaintIsKept) {
     EXPECT_EQ(f.pref("BodyColor7"), 2);
     EXPECT_EQ(f.pref("WheelColor7"), 1);
     const Color body = m->palette.body[2];
-    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body);
+    EXPECT_EQ(f.obj("Car7/Vehicle/Model/Body/paint")->get<MeshRenderer>()->drawnMaterial().color, body);
     m->SetBodyColor(99);  // no such colour: nothing changes
     EXPECT_EQ(f.pref("BodyColor7"), 2);
 
     f.open("MainMenu");
     EXPECT_EQ(f.the<SettingsMenuScript>()->vehicleOnShow(), 7) << "the owned vehicle last shown";
-    EXPECT_EQ(f.obj("Car7/Vehicle/Model/body")->get<MeshRenderer>()->drawnMaterial().color, body)
+    EXPECT_EQ(f.obj("Car7/Vehicle/Model/Body/paint")->get<MeshRenderer>()->drawnMaterial().color, body)
         << "its paint";
 }
 

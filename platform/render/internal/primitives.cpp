@@ -136,6 +136,8 @@ MeshData buildPrimitive(Primitive shape, float capsuleHeight) {
             });
             break;
         }
+        case Primitive::Model:  // a model's mesh is its own data
+            break;
     }
     return std::move(b.d);
 }
@@ -152,6 +154,8 @@ Vec3 primitiveScale(Primitive shape, Vec3 size) {
             return {size.x, size.x, size.x};
         case Primitive::Plane:
             return {size.x, 1, size.z};
+        case Primitive::Model:
+            return size;
     }
     return size;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/gl.h"
@@ -84,6 +85,7 @@ private:
     void gather(Game& game);
     void visit(Object& o, const Mat4& parent);
     uint32_t meshFor(int shape, Vec3 size);
+    uint32_t modelMeshFor(const struct ModelMesh& mesh);
     uint32_t makeMesh(const struct MeshData& d, float capsuleRatio);
     void sortItems();
     // Batches of the items inside `viewProj`'s volume (casters only for the shadow map), uploaded.
@@ -114,6 +116,7 @@ private:
     int shadowSize_ = 0;
     bool curves_ = false;
     std::vector<MeshGl> meshes_;
+    std::unordered_map<uint64_t, uint32_t> modelMeshes_;  // a loaded model's mesh id → its entry in meshes_
 
     // Reused frame to frame.
     std::vector<Item> items_;

@@ -184,7 +184,8 @@ TEST(VehicleOps, BadVehicleEntriesAreLeftOutWithTheirReason) {
     ASSERT_TRUE(cat.loadFile(VehicleCatalog::defaultPath()));
     ASSERT_EQ(cat.vehicles().size(), 10u);
     for (size_t i = 0; i < cat.vehicles().size(); ++i) {
-        EXPECT_FALSE(cat.vehicles()[i].parts.empty()) << cat.vehicles()[i].id;
+        EXPECT_FALSE(cat.vehicles()[i].modelFile.empty()) << cat.vehicles()[i].id;
+        EXPECT_FALSE(cat.vehicles()[i].robotFile.empty()) << cat.vehicles()[i].id;
         if (i >= 2) {
             EXPECT_GT(cat.vehicles()[i].price, cat.vehicles()[i - 1].price) << cat.vehicles()[i].id;
         }

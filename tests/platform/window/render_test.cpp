@@ -18,6 +18,8 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/mesh.h"
+#include "platform/scene/model.h"
+#include "platform/scene/model_object.h"
 #include "platform/ui/graphics.h"
 
 using namespace gb;
@@ -272,4 +274,35 @@ TEST(WindowRun, LosingFocusPausesAndLetsGoOfHeldKeysRegainingItResumes) {
     EXPECT_TRUE(heldBeforeFocusLoss);
     EXPECT_FALSE(heldAfter);  // nothing stays pressed across a focus loss
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(View, AModelIsDrawnInItsMaterialsAndItsCopiesShareOneBatch) {
+    OPEN_OR_SKIP(gb::testing::kFixtureScene);
+    auto cone = ModelLibrary::of(game).load("models/cone.glb");
+    ASSERT_TRUE(cone);
+    for (Camera* c : game.findObjectsOfType<Camera>()) c->setEnabled(false);
+    Object& top = game.createObject("Top");
+    top.setTag("MainCamera");
+    top.setPosition({0, 60, 0});
+    top.setEulerAngles({90, 0, 0});
+    Camera& cam = top.add<Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 1.5f;
+    cam.background = Color::hex(0x000000);
+    auto place = [&](float x) {
+        Object& o = game.createObject("Cone");
+        o.setPosition({x, 40, 0});
+        o.setLocalScale({2, 2, 2});
+        instantiateModel(game, *cone, o);
+    };
+    auto orange = [](Rgba p) { return p.r > 120 && p.r > p.g + 40 && p.g > p.b + 20; };
+    place(-0.9f);
+    frames(1, false);
+    const int oneCopy = view.renderer().stats().batches;
+    EXPECT_TRUE(orange(worldPixel({-0.9f + 0.35f, 40.1f, 0}))) << "the cone's base in its plastic's colour";
+    EXPECT_FALSE(orange(worldPixel({0.9f + 0.35f, 40.1f, 0})));
+    place(0.9f);
+    frames(1, false);
+    EXPECT_TRUE(orange(worldPixel({0.9f + 0.35f, 40.1f, 0})));
+    EXPECT_EQ(view.renderer().stats().batches, oneCopy) << "a second copy joins the first one's batches";
 }
