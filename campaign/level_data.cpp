@@ -1,5 +1,6 @@
 #include "campaign/level_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -168,6 +169,15 @@ LevelsData parseLevels(const std::string& text, Log& log) {
                 log.f("levels: %s: its \"width\" is not a number from 2 to 60 m; the level's road keeps %g m",
                       lwhere.c_str(), double(def.width));
         }
+        if (auto t = lj.find("theme"); t != lj.end()) {
+            const std::string name = t->is_string() ? t->get<std::string>() : "";
+            const auto& known = levelThemes();
+            if (std::find(known.begin(), known.end(), name) != known.end())
+                def.theme = name;
+            else
+                log.f("levels: %s: \"theme\" %s is none of meadow, desert, snow, dusk, night; it keeps %s",
+                      lwhere.c_str(), t->dump().c_str(), def.theme.c_str());
+        }
         if (auto ps = lj.find("pieces"); ps != lj.end() && ps->is_array()) {
             for (size_t k = 0; k < ps->size(); ++k) {
                 TrackPiece p;
@@ -180,6 +190,11 @@ LevelsData parseLevels(const std::string& text, Log& log) {
         out.levels.push_back(std::move(def));
     }
     return out;
+}
+
+const std::vector<std::string>& levelThemes() {
+    static const std::vector<std::string> kThemes = {"meadow", "desert", "snow", "dusk", "night"};
+    return kThemes;
 }
 
 }  // namespace gb

@@ -13,7 +13,8 @@
 // ended: "robotStart", "spot" (the transformation spot), "checkpoint", "action", "complete", and the
 // objects "nos", "bomb", "block" ("size": [w, h, d]) and "mover" ("travel" m, "period" s), each with its
 // sideways offset as value, and "hurdle" (a low bar across the robot's road that it jumps; the value is its
-// height, m). "width" sets the road width of the following pieces.
+// height, m). "width" sets the road width of the following pieces. A level's optional "theme" names the
+// world around its track (meadow when absent).
 //
 // Nothing here throws: a file that cannot be read or parsed, an unknown piece or a bad value is one log
 // line "levels: ..." and is left out (a missing file gives no levels and no rewards).
@@ -62,7 +63,8 @@ struct TrackPiece {
 
 struct LevelDef {
     std::string name;
-    float width = 12;  // starting road width, m
+    float width = 12;              // starting road width, m
+    std::string theme = "meadow";  // the world around the track: one of levelThemes()
     std::vector<TrackPiece> pieces;
 };
 
@@ -73,6 +75,8 @@ struct LevelsData {
 
 // The levels file in the data folder (see platform/engine/data_path.h).
 std::string levelsDataPath();
+// The looks a level may name in "theme": meadow, desert, snow, dusk, night.
+const std::vector<std::string>& levelThemes();
 // Reads and checks a levels file; problems are logged and left out.
 LevelsData loadLevels(const std::string& path, Log& log);
 // The same from JSON text (tests).

@@ -24,8 +24,8 @@
 //  - Each explosion copy removes itself once its effect is over.
 #pragma once
 
-#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/ui/graphics.h"
 
 namespace gb {

@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/audio_source.h"
 #include "platform/engine/game.h"
+#include "platform/scene/audio_source.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 

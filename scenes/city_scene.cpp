@@ -30,8 +30,8 @@
 #include "scenes/city_ui.h"
 #include "scenes/levels_colliders.h"
 #include "scenes/levels_vehicles.h"
-#include "settings/paint.h"
 #include "scenes/scene_builders.h"
+#include "settings/paint.h"
 
 namespace gb {
 

@@ -28,6 +28,7 @@
 #include "scenes/levels_track.h"
 #include "scenes/levels_ui.h"
 #include "scenes/levels_vehicles.h"
+#include "scenes/levels_world.h"
 #include "scenes/scene_builders.h"
 
 namespace gb {
@@ -164,6 +165,15 @@ void buildLevels(Game& g) {
 
     gp.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
     gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
+
+    // The world around the played level's track, in its theme: the terrain takes the flat ground's place.
+    const levels::WorldTheme theme =
+        levels::worldTheme(levelCount > 0 ? data.levels[playing - 1].theme : std::string("meadow"));
+    levels::buildWorld(g, played, theme);
+    gr.setEnabled(false);
+    for (Object* cam : {&robotCam, &carCam}) cam->get<Camera>()->background = theme.sky;
+    for (const ObjectRef& car : vehicles.cars)
+        if (Object* c = car.get()) levels::addNightBeams(g, *c, theme.night);
 }
 
 }  // namespace gb

@@ -117,6 +117,7 @@ struct Builder {
             r.shape = Primitive::Plane;
             r.size = {0.6f, 1, length};
             r.setSharedMaterial(looks.kerb);
+            r.setEnabled(false);  // the scenery draws the kerbs as one strip along each edge
         }
         grow(start);
         grow(start + f * length);
@@ -160,7 +161,9 @@ struct Builder {
         slab(k.value, w, p.y, yaw, p);
         finishUnder(p, k.value, w, yaw, p.y - kFinishBelow);
         const float toLane = k.hasLane ? k.lane : lane;
+        trace(w, true, true);
         advance(k.value, toLane, autopilot::weaveSpeed(k.value, toLane - lane, k.speed));
+        trace(w, true, false);
     }
     void curve(const TrackPiece& k) {
         const float w = k.width > 0 ? k.width : width;
@@ -170,6 +173,8 @@ struct Builder {
         const float fromLane = lane, toLane = k.hasLane ? k.lane : lane;
         const float speed = autopilot::bendSpeed(k.radius, k.speed);
         slowDownBefore(speed);  // already slow where the bend begins
+        info.bends.push_back({p, yaw, w, k.value});
+        trace(w, true, true);
         for (int i = 0; i < n; ++i) {
             const float mid = yaw + step / 2;
             const Vec3 f = yawRotation(mid) * Vec3::forward();
@@ -182,6 +187,7 @@ struct Builder {
             yaw += step;
             lane = fromLane + (toLane - fromLane) * (static_cast<float>(i + 1) / n);
             pathPoint(speed, mid);
+            trace(w, true, false);
         }
         info.length += chord * n;
     }
@@ -199,8 +205,10 @@ struct Builder {
         finishUnder(p, k.value, w, yaw, low - kFinishBelow);
         const float y = p.y;
         slowDownBefore(autopilot::slopeSpeed(k.speed));
+        trace(w, false, true);
         advance(k.value, k.hasLane ? k.lane : lane, autopilot::slopeSpeed(k.speed));
         p.y = y + rise;
+        trace(w, false, false);
         if (carRun) path.carPath.back().position.y = p.y;
         if (robotRun) path.robotPath.back().position.y = p.y;
         grow(p);
@@ -218,6 +226,7 @@ struct Builder {
     }
 
     Vec3 at(float offset) const { return p + right() * offset; }
+    void trace(float w, bool kerbs, bool start) { info.road.push_back({p, yaw, w, start, kerbs}); }
 
     // A gate across the road: a trigger volume with posts and a banner, its origin lifted off the road.
     Object& gate(const char* base, const char* tag, float h, const std::shared_ptr<Material>& banner) {
@@ -251,6 +260,7 @@ struct Builder {
                 mesh(o, Primitive::Cylinder, {std::min(width, 6.f), 0.05f, std::min(width, 6.f)}, looks.spot,
                      {0, 0.03f - kMarkLift, 0});
                 if (robotRun) path.robotPath.push_back({p, 0});
+                info.marks.push_back({MarkKind::Start, p, yaw, width});
                 robotRun = false;
                 carRun = true;
                 lane = 0;
@@ -258,6 +268,7 @@ struct Builder {
             }
             case PieceKind::Checkpoint:
                 gate("Checkpoint", "checkpoint", 4, looks.gate);
+                info.marks.push_back({MarkKind::Checkpoint, p, yaw, width});
                 ++info.checkpoints;
                 break;
             case PieceKind::Action: {
@@ -268,6 +279,7 @@ struct Builder {
             }
             case PieceKind::Complete:
                 gate("Complete", "complete", 5, looks.finishLine);
+                info.marks.push_back({MarkKind::Finish, p, yaw, width});
                 break;
             case PieceKind::Nos: {
                 Object& o = object(name("Nos"), at(k.value) + Vec3{0, 0.8f, 0}, yaw);

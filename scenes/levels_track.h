@@ -8,11 +8,33 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "campaign/level_data.h"
 #include "platform/engine/game.h"
 
 namespace gb::levels {
+
+// The road as the scenery around it sees it. Samples follow the centre line; each run starts a new strip
+// (a gap, a slope or another width lies between it and the previous one).
+struct RoadSample {
+    Vec3 centre;  // road surface
+    float yaw = 0;
+    float width = 12;
+    bool runStart = false;
+    bool kerbs = true;  // false on ramps and descents (the wedge is the surface there)
+};
+enum class MarkKind : uint8_t { Start, Checkpoint, Finish };
+struct TrackMark {
+    MarkKind kind;
+    Vec3 at;  // road surface
+    float yaw = 0, width = 12;
+};
+struct Bend {
+    Vec3 at;  // where it begins
+    float yaw = 0, width = 12;
+    float angle = 0;  // degrees, + right
+};
 
 struct LayoutInfo {
     Vec3 robotStart;  // where the robot's start marker goes (road surface)
@@ -21,6 +43,9 @@ struct LayoutInfo {
     float spotYaw = 0;
     int checkpoints = 0, bombs = 0, pickups = 0, obstacles = 0, gaps = 0;
     float length = 0;  // metres of road pieces, gaps included
+    std::vector<RoadSample> road;
+    std::vector<TrackMark> marks;
+    std::vector<Bend> bends;
 };
 
 // Builds level `number`'s template named "Level<number>" under `parent` (the template stays where it is

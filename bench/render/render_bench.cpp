@@ -2,6 +2,8 @@
 //   Frames/draw:1   a 2,000-object scene with shadows at 1280 × 720: game frame, scene, widgets, finish
 //   Frames/draw:0   the same game frames with drawing off
 //   PlayScene       a campaign level (or the sandbox), drawn
+//   DriveLevel/level:N  campaign level N with its world (terrain, props, sky, track dress) while the
+//                   autopilot drives the car: 20 is the longest, 14 a night level with the cars' beams
 //   StartToFirstFrame  a fresh process (this program, as a child) from exec to its first frame on screen,
 //                      and that process's peak resident memory (the play scene's, nothing else in it)
 // Counters: fps, the draw-on/draw-off ratio (DrawCost), peak resident memory (peak_MB: of this process, so
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/level_launch.h"
 #include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/app/window.h"
@@ -30,6 +33,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/effects.h"
 #include "platform/scene/mesh.h"
+#include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "scenes/register_game.h"
@@ -115,7 +119,11 @@ struct Session {
     Game game;
     OffscreenView view;
     bool ok = false;
-    explicit Session(const char* scene) {
+    explicit Session(const char* scene, int level = 0) {
+        if (level > 0) {
+            game.store().setInt("C_Level", level);
+            game.shared<LevelLaunchShared>().autopilot = true;
+        }
         game.loadScene(scene);
         ok = view.open(game, 1280, 720);
         for (int i = 0; i < 10 && ok; ++i) step(true);  // shaders compiled, buffers grown
@@ -192,10 +200,38 @@ void PlayScene(benchmark::State& state) {
 }
 BENCHMARK(PlayScene)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
+void DriveLevel(benchmark::State& state) {
+    if (!SceneRegistry::find("Levels")) {
+        state.SkipWithError("no campaign in this build");
+        return;
+    }
+    Session s("Levels", static_cast<int>(state.range(0)));
+    if (!s.ok) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    for (int i = 0; i < 60 * 12; ++i) s.step(false);  // past the count-in and the robot: the car drives
+    for (auto _ : state) s.step(true);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["objects"] = static_cast<double>(s.game.objectCount());
+    state.counters["visible"] = s.view.renderer().stats().visible;
+    state.counters["draw_calls"] = s.view.renderer().stats().drawCalls;
+    state.counters["peak_MB"] = peakMb();
+}
+BENCHMARK(DriveLevel)
+    ->Arg(20)
+    ->Arg(14)
+    ->ArgName("level")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
+
 // The child: a fresh process that opens the window on the play scene and quits after its first frame.
 int firstFrameChild() {
     Game game;
     game.log().setEcho([](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); });
+    game.store().setInt("C_Level", 20);  // the longest level, with the most world around it
     game.loadScene(playScene() ? playScene() : "Bench.Crowd");
     AppOptions opt;
     opt.screenshot = "/dev/null";

@@ -237,35 +237,16 @@ void ScenarioRunner::cmdControl(const Words& w) {
     Object* o = object(w[1]);
     if (!o) return;
     std::string v = unquote(join(w, 2));
-    double d;
-    long long n;
-    if (cmd == "slider") {
-        auto* s = o->get<Slider>();
-        if (!s) return error(o->name() + " is not a slider");
-        if (!parseReal(v, d) || std::fabs(d) > FLT_MAX) return error("slider wants a number, got " + v);
-        s->actSetValue(static_cast<float>(d));
-    } else if (cmd == "toggle") {
-        auto* t = o->get<Toggle>();
-        if (!t) return error(o->name() + " is not a toggle");
-        if (v != "true" && v != "false" && v != "on" && v != "off")
-            return error("toggle wants true or false");
-        t->actSetIsOn(v == "true" || v == "on");
-    } else if (cmd == "dropdown") {
-        auto* dd = o->get<Dropdown>();
-        if (!dd) return error(o->name() + " is not a dropdown");
-        if (!parseInt(v, n)) {
-            auto it = std::find(dd->options.begin(), dd->options.end(), v);
-            if (it == dd->options.end()) return error("dropdown " + o->name() + " has no option " + v);
-            n = it - dd->options.begin();
+    Control* target = nullptr;
+    for (auto& comp : o->components()) {
+        auto* c = dynamic_cast<Control*>(comp.get());
+        if (c && !c->destroyed() && c->setCommand() && c->setCommand() == cmd) {
+            target = c;  // the control that command sets, whatever its kind
+            break;
         }
-        if (n < 0 || n >= static_cast<long long>(dd->options.size()))
-            return error("dropdown " + o->name() + " has no option " + v);
-        dd->actSetValue(static_cast<int>(n));
-    } else {
-        auto* f = o->get<InputField>();
-        if (!f) return error(o->name() + " is not an input field");
-        f->actType(v);
     }
+    if (!target) return error(o->name() + " is not " + (cmd == "type" ? "an input field" : "a " + cmd));
+    if (std::string wrong = target->setFromText(v); !wrong.empty()) return error(wrong);
 }
 
 void ScenarioRunner::cmdContact(const Words& w) {

@@ -1,4 +1,8 @@
-// platform/app/window.h — the SDL window backend: the frame loop with drawing, sound and input.
+// platform/app/window.h — the window's frame loop: the game's frames with drawing, sound and input.
+//
+// The pieces are internal to the app module: the SDL window and context (internal/window_backend.h), the
+// pictures a run writes (internal/screenshot_recorder.h), the developer keys F3, F11, F12
+// (internal/developer_keys.h); the SDL events become game input in window_input.h.
 //
 //     gb::Game game(config);
 //     game.loadScene("Boot");

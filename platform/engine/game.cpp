@@ -28,8 +28,6 @@ Game* Game::current() {
 
 Game::Game(GameConfig config) : config_(std::move(config)), random_(config_.seed) {
     gCurrent = this;
-    objects_.emplace_back();  // slot 0 stays empty: handles are null at zero
-    comps_.emplace_back();
     update_.reserve(1024);
     all_.reserve(1024);
 }
@@ -79,14 +77,7 @@ void Game::setSharedSlot(std::type_index t, void* p, void (*del)(void*)) {
 // --- objects --------------------------------------------------------------------------------------------
 
 Object& Game::createObject(std::string name, Object* parent) {
-    uint32_t i;
-    if (!freeObjects_.empty()) {
-        i = freeObjects_.back();
-        freeObjects_.pop_back();
-    } else {
-        i = static_cast<uint32_t>(objects_.size());
-        objects_.emplace_back();
-    }
+    uint32_t i = objects_.take();
     Slot& s = objects_[i];
     s.obj.reset(new Object(*this, std::move(name)));
     Object& o = *s.obj;
@@ -101,14 +92,7 @@ Object& Game::createObject(std::string name, Object* parent) {
 }
 
 void Game::componentAttached(Component& c, uint8_t phases) {
-    uint32_t i;
-    if (!freeComps_.empty()) {
-        i = freeComps_.back();
-        freeComps_.pop_back();
-    } else {
-        i = static_cast<uint32_t>(comps_.size());
-        comps_.emplace_back();
-    }
+    uint32_t i = comps_.take();
     comps_[i].c = &c;
     c.index_ = i;
     c.gen_ = comps_[i].gen;
@@ -237,7 +221,7 @@ void Game::destroyComponentNow(Component& c) {
     CompSlot& s = comps_[c.index_];
     s.c = nullptr;
     ++s.gen;
-    freeComps_.push_back(c.index_);
+    comps_.give(c.index_);
     dirtyLists_ = true;
 }
 
@@ -260,7 +244,7 @@ void Game::destroyNow(Object& o) {
     Slot& s = objects_[o.index_];
     objectGraveyard_.push_back(std::move(s.obj));
     ++s.gen;
-    freeObjects_.push_back(o.index_);
+    objects_.give(o.index_);
     --liveObjects_;
     dirtyLists_ = true;
 }

@@ -27,6 +27,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/slot_pool.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
 
@@ -240,10 +241,8 @@ private:
     RoutineScheduler routines_{*this};
     TweenSystem tweens_{*this};
 
-    std::vector<Slot> objects_;
-    std::vector<uint32_t> freeObjects_;
-    std::vector<CompSlot> comps_;
-    std::vector<uint32_t> freeComps_;
+    SlotPool<Slot> objects_{1};  // slot 0 stays empty: handles are null at zero
+    SlotPool<CompSlot> comps_{1};
     std::vector<Object*> roots_;
     size_t liveObjects_ = 0;
     uint64_t nextOrder_ = 1;

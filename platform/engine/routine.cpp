@@ -30,15 +30,7 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    uint32_t i;
-    if (!free_.empty()) {
-        i = free_.back();
-        free_.pop_back();
-    } else {
-        i = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
-        slots_[i].gen = 0;
-    }
+    uint32_t i = slots_.take();
     Slot& s = slots_[i];
     s.h = h;
     s.owner = &owner;
@@ -80,7 +72,7 @@ void RoutineScheduler::finish(uint32_t i) {
     s.active = false;
     s.dead = false;
     --live_;
-    free_.push_back(i);
+    slots_.give(i);
     h.destroy();
 }
 

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/slot_pool.h"
+
 namespace gb {
 
 class Component;
@@ -123,8 +125,7 @@ private:
     void run(uint32_t slot);
     void finish(uint32_t slot);
     Game& game_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotPool<Slot> slots_;
     size_t live_ = 0;
 };
 

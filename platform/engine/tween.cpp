@@ -93,14 +93,7 @@ float ease(Ease e, float f) {
 }
 
 TweenId TweenSystem::alloc(Slot s) {
-    uint32_t i;
-    if (!free_.empty()) {
-        i = free_.back();
-        free_.pop_back();
-    } else {
-        i = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    uint32_t i = slots_.take();
     uint32_t gen = slots_[i].gen + 1;
     slots_[i] = std::move(s);
     slots_[i].gen = gen;
@@ -116,7 +109,7 @@ void TweenSystem::release(uint32_t i) {
     s.update = nullptr;
     s.complete = nullptr;
     --live_;
-    free_.push_back(i);
+    slots_.give(i);
 }
 
 TweenSystem::Slot TweenSystem::valueSlot(Component& owner, const ValueTween& t) {

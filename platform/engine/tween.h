@@ -15,6 +15,7 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 #include "platform/engine/names.h"
+#include "platform/engine/slot_pool.h"
 
 namespace gb {
 
@@ -130,8 +131,7 @@ private:
     TweenId alloc(Slot s);
     void release(uint32_t i);
     Game& game_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotPool<Slot> slots_;
     size_t live_ = 0;
 };
 

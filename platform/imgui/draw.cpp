@@ -10,12 +10,11 @@
 #include <fstream>
 
 #include "platform/engine/game.h"
-#include "platform/imgui/draw_layout.h"
 #include "platform/imgui/draw_icons.h"
 #include "platform/render/gl.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/graphics.h"
 #include "platform/ui/hit_test.h"
+#include "platform/ui/painter.h"
+#include "platform/ui/widget.h"
 
 namespace gb {
 
@@ -49,10 +48,6 @@ struct WinRect {
 WinRect toWindow(const Letterbox& box, Rect r) {
     Vec2 a = box.toWindow({r.x, r.y + r.h}), b = box.toWindow({r.x + r.w, r.y});
     return {{a.x, a.y}, {b.x, b.y}};
-}
-
-float luminance(Color c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
 }  // namespace
@@ -225,117 +220,62 @@ void UiDrawer::drawText(ImDrawList* dl, const std::string& text, float canvasSiz
     }
 }
 
-void UiDrawer::drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox& box) {
-    WinRect r = toWindow(box, w.canvasRect());
-    float s = box.scale;
-    if (auto* p = dynamic_cast<Panel*>(&w)) {
-        if (p->color.a > 0) dl->AddRectFilled(r.min, r.max, col(p->color), p->cornerRadius * s);
-    } else if (auto* img = dynamic_cast<Image*>(&w)) {
-        float f = std::clamp(img->fillAmount, 0.f, 1.f);
-        if (f <= 0 || img->color.a <= 0) return;
-        ImVec2 mn = r.min, mx = r.max;
-        bool radial = img->fillMethod == FillMethod::Radial && f < 1;
-        if (img->fillMethod == FillMethod::Horizontal) mx.x = mn.x + (r.max.x - r.min.x) * f;
-        if (img->fillMethod == FillMethod::Vertical) mn.y = mx.y - (r.max.y - r.min.y) * f;
-        if (!img->sprite.empty() && isIcon(img->sprite)) {
-            dl->PushClipRect(mn, mx, true);
-            drawIcon(dl, img->sprite, r.min, r.max, col(img->color));
-            dl->PopClipRect();
-        } else if (radial) {
-            // A pie from twelve o'clock, clockwise, clipped to the rectangle.
-            ImVec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
-            float rad = std::hypot(r.max.x - r.min.x, r.max.y - r.min.y);
-            dl->PushClipRect(r.min, r.max, true);
-            int segs = std::max(3, static_cast<int>(48 * f));
-            for (int i = 0; i < segs; ++i) {
-                float a0 = -kPi / 2 + 2 * kPi * f * i / segs, a1 = -kPi / 2 + 2 * kPi * f * (i + 1) / segs;
-                dl->AddTriangleFilled(c, {c.x + std::cos(a0) * rad, c.y + std::sin(a0) * rad},
-                                      {c.x + std::cos(a1) * rad, c.y + std::sin(a1) * rad}, col(img->color));
-            }
-            dl->PopClipRect();
-        } else {
-            dl->AddRectFilled(mn, mx, col(img->color), img->cornerRadius * s);
-        }
-    } else if (auto* t = dynamic_cast<Text*>(&w)) {
-        int align = t->align == TextAlign::Left ? 0 : t->align == TextAlign::Center ? 1 : 2;
-        drawText(dl, t->text, t->fontSize, t->bold, col(t->color), r.min.x, r.min.y, r.max.x, r.max.y, align,
-                 s);
-    } else if (auto* b = dynamic_cast<Button*>(&w)) {
-        Color c = !b->interactable ? b->disabledColor : b->held() ? b->pressedColor : b->color;
-        if (c.a > 0) dl->AddRectFilled(r.min, r.max, col(c), b->cornerRadius * s);
-        if (!b->sprite.empty()) {
-            Color ic = luminance(c) > 0.7f && c.a > 0.5f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
-            if (!b->interactable) ic.a = 0.55f;
-            // A button with a label keeps its icon in a square at its left end, clear of the text.
-            bool labelled = false;
-            for (const Object* ch : b->object().children())
-                if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty())
-                    labelled = true;
-            float h = r.max.y - r.min.y, pad = h * 0.18f;
-            ImVec2 mn{r.min.x + pad, r.min.y + pad}, mx{r.min.x + h - pad, r.max.y - pad};
-            if (!labelled) {
-                float padX = (r.max.x - r.min.x) * 0.16f;
-                mn = {r.min.x + padX, r.min.y + h * 0.16f};
-                mx = {r.max.x - padX, r.max.y - h * 0.16f};
-            }
-            drawIcon(dl, b->sprite, mn, mx, col(ic));
-        }
-    } else if (auto* sl = dynamic_cast<Slider*>(&w)) {
-        float h = r.max.y - r.min.y, knob = h * 0.5f;
-        float cy = (r.min.y + r.max.y) / 2, th = std::max(2.f, h * 0.28f);
-        float x0 = r.min.x + knob, x1 = r.max.x - knob;
-        float kx = x0 + (x1 - x0) * sliderFraction(*sl);
-        float a = sl->interactable ? 1.f : 0.5f;
-        dl->AddRectFilled({x0, cy - th / 2}, {x1, cy + th / 2}, col(Color::hex(0x3a3f47), a), th / 2);
-        dl->AddRectFilled({x0, cy - th / 2}, {kx, cy + th / 2}, col(sl->fillColor, a), th / 2);
-        dl->AddCircleFilled({kx, cy}, knob * 0.8f, col(Color::hex(0xf2f2f2), a), 28);
-        dl->AddCircle({kx, cy}, knob * 0.8f, col(Color::hex(0x202020), 0.5f * a), 28, std::max(1.f, 2 * s));
-    } else if (auto* tg = dynamic_cast<Toggle*>(&w)) {
-        float h = r.max.y - r.min.y, side = std::min(h, r.max.x - r.min.x);
-        ImVec2 mn{r.min.x, r.min.y + (h - side) / 2}, mx{r.min.x + side, r.min.y + (h + side) / 2};
-        float a = tg->interactable ? 1.f : 0.5f;
-        if (tg->backColor.a > 0) dl->AddRectFilled(r.min, r.max, col(tg->backColor, a), side * 0.25f);
-        dl->AddRectFilled(mn, mx, col(tg->isOn ? tg->onColor : tg->offColor, a), side * 0.18f);
-        if (tg->isOn) {
-            float u = side;
-            dl->AddPolyline(std::array<ImVec2, 3>{ImVec2{mn.x + u * 0.22f, mn.y + u * 0.52f},
-                                                  ImVec2{mn.x + u * 0.42f, mn.y + u * 0.72f},
-                                                  ImVec2{mn.x + u * 0.78f, mn.y + u * 0.30f}}
-                                .data(),
-                            3, col(Color::white(), a), 0, std::max(2.f, u * 0.12f));
-        }
-    } else if (auto* dd = dynamic_cast<Dropdown*>(&w)) {
-        float a = dd->interactable ? 1.f : 0.5f;
-        dl->AddRectFilled(r.min, r.max, col(Color::hex(0xf4f4f4), a), 10 * s);
-        float h = r.max.y - r.min.y;
-        std::string label = dd->options.empty()
-                                ? std::string()
-                                : dd->options[std::clamp(dd->value, 0, int(dd->options.size()) - 1)];
-        drawText(dl, label, std::min(48.f, (h / s) * 0.5f), false, col(Color::hex(0x202020), a),
-                 r.min.x + 24 * s, r.min.y, r.max.x - h, r.max.y, 0, s);
-        float ax = r.max.x - h * 0.5f, ay = (r.min.y + r.max.y) / 2, as = h * 0.16f;
-        dl->AddTriangleFilled({ax - as, ay - as * 0.5f}, {ax + as, ay - as * 0.5f}, {ax, ay + as * 0.6f},
-                              col(Color::hex(0x404040), a));
-        if (dd->expanded) openDropdown_ = dd;
-    } else if (auto* in = dynamic_cast<InputField*>(&w)) {
-        float a = in->interactable ? 1.f : 0.5f;
-        dl->AddRectFilled(r.min, r.max, col(Color::hex(0xfbfbfb), a), 10 * s);
-        if (in->focused)
-            dl->AddRect(r.min, r.max, col(Color::hex(0x2d6cdf)), 10 * s, 0, std::max(2.f, 4 * s));
-        float h = r.max.y - r.min.y, size = std::min(48.f, (h / s) * 0.5f);
-        bool empty = in->text.empty();
-        const std::string& shown = empty ? in->placeholder : in->text;
-        drawText(dl, shown, size, false, col(empty ? Color::hex(0x8a8a8a) : Color::hex(0x202020), a),
-                 r.min.x + 20 * s, r.min.y, r.max.x - 20 * s, r.max.y, 0, s);
-        if (in->focused && std::fmod(game.time().unscaledTime, 1.0) < 0.6) {
-            ImFont* f = fontFor(size * s, false);
-            float tw = empty ? 0 : f->CalcTextSizeA(size * s, 1e9f, 0, in->text.c_str()).x;
-            float cx = std::min(r.min.x + 20 * s + tw + 2 * s, r.max.x - 10 * s);
-            dl->AddLine({cx, r.min.y + h * 0.2f}, {cx, r.max.y - h * 0.2f}, col(Color::hex(0x202020)),
-                        std::max(1.f, 3 * s));
-        }
+// The painter the widgets draw themselves with, onto the background draw list.
+class ImGuiPainter : public Painter {
+public:
+    ImGuiPainter(UiDrawer& drawer, ImDrawList* dl, const Letterbox& box)
+        : drawer_(drawer), dl_(dl), box_(box) {}
+    PaintRect toWindow(const Rect& c) const override {
+        WinRect r = gb::toWindow(box_, c);
+        return {{r.min.x, r.min.y}, {r.max.x, r.max.y}};
     }
-}
+    float scale() const override { return box_.scale; }
+    void fillRect(Vec2 mn, Vec2 mx, Color c, float radius) override {
+        dl_->AddRectFilled(im(mn), im(mx), col(c), radius);
+    }
+    void strokeRect(Vec2 mn, Vec2 mx, Color c, float radius, float thickness) override {
+        dl_->AddRect(im(mn), im(mx), col(c), radius, 0, thickness);
+    }
+    void fillCircle(Vec2 centre, float radius, Color c, int segments) override {
+        dl_->AddCircleFilled(im(centre), radius, col(c), segments);
+    }
+    void strokeCircle(Vec2 centre, float radius, Color c, int segments, float thickness) override {
+        dl_->AddCircle(im(centre), radius, col(c), segments, thickness);
+    }
+    void fillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) override {
+        dl_->AddTriangleFilled(im(a), im(b), im(c), col(color));
+    }
+    void line(Vec2 a, Vec2 b, Color c, float thickness) override {
+        dl_->AddLine(im(a), im(b), col(c), thickness);
+    }
+    void polyline(const Vec2* pts, int n, Color c, float thickness) override {
+        points_.clear();
+        for (int i = 0; i < n; ++i) points_.push_back(im(pts[i]));
+        dl_->AddPolyline(points_.data(), n, col(c), 0, thickness);
+    }
+    void pushClip(Vec2 mn, Vec2 mx) override { dl_->PushClipRect(im(mn), im(mx), true); }
+    void popClip() override { dl_->PopClipRect(); }
+    void text(const std::string& t, float canvasSize, bool bold, Color c, Vec2 mn, Vec2 mx,
+              TextAlign align) override {
+        int a = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 1 : 2;
+        drawer_.drawText(dl_, t, canvasSize, bold, col(c), mn.x, mn.y, mx.x, mx.y, a, box_.scale);
+    }
+    float textWidth(const std::string& t, float canvasSize, bool bold) override {
+        float px = canvasSize * box_.scale;
+        return drawer_.fontFor(px, bold)->CalcTextSizeA(px, 1e9f, 0, t.c_str()).x;
+    }
+    bool icon(std::string_view name, Vec2 mn, Vec2 mx, Color c) override {
+        return drawIcon(dl_, name, im(mn), im(mx), col(c));
+    }
+    bool isIcon(std::string_view name) const override { return gb::isIcon(name); }
+
+private:
+    static ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+    UiDrawer& drawer_;
+    ImDrawList* dl_;
+    const Letterbox& box_;
+    std::vector<ImVec2> points_;
+};
 
 void UiDrawer::draw(Game& game, const Letterbox& box) {
     if (!ctx_ || !backend_) return;
@@ -353,23 +293,15 @@ void UiDrawer::draw(Game& game, const Letterbox& box) {
     dl->PushClipRect({box.left, box.top}, {box.left + box.pictureW, box.top + box.pictureH}, false);
 
     widgetsInDrawOrder(game, widgets_);
-    openDropdown_ = nullptr;
+    ImGuiPainter painter(*this, dl, box);
+    const Widget* popup = nullptr;
     widgetsDrawn_ = 0;
-    for (Widget* w : widgets_) {
-        drawWidget(dl, game, *w, box);
+    for (const Widget* w : widgets_) {
+        w->paint(painter);
+        if (w->popupOpen()) popup = w;
         ++widgetsDrawn_;
     }
-    if (auto* dd = dynamic_cast<Dropdown*>(openDropdown_)) {
-        for (int i = 0; i < static_cast<int>(dd->options.size()); ++i) {
-            WinRect r = toWindow(box, dropdownOptionRect(*dd, i));
-            bool sel = i == dd->value;
-            dl->AddRectFilled(r.min, r.max, col(sel ? Color::hex(0xd7e4fb) : Color::hex(0xffffff)));
-            dl->AddRect(r.min, r.max, col(Color::hex(0xc8c8c8)));
-            float h = (r.max.y - r.min.y) / box.scale;
-            drawText(dl, dd->options[i], std::min(48.f, h * 0.5f), sel, col(Color::hex(0x202020)),
-                     r.min.x + 24 * box.scale, r.min.y, r.max.x, r.max.y, 0, box.scale);
-        }
-    }
+    if (popup) popup->paintPopup(painter);  // an open list draws above every widget
     drawAds(dl, game, box);
     dl->PopClipRect();
 

@@ -1,10 +1,10 @@
 // platform/imgui/draw.h — draws every widget of the running game's canvases with Dear ImGui, on top of the
 // scene picture, scaled and letterboxed to the window (see draw_letterbox.h).
 //
-// Widgets draw in the engine's draw order (canvases by sort order, then hierarchy order): panels as filled
-// rectangles, images with colour, fill amount and procedural icons, texts in DejaVu Sans (bold where asked)
-// at their canvas size times the window's scale, buttons in their normal, held and disabled colours,
-// sliders, toggles, dropdowns (an open list draws above everything) and input fields (caret while focused).
+// Widgets draw in the engine's draw order (canvases by sort order, then hierarchy order), each through its
+// own paint() with this drawer's Painter (platform/ui/painter.h): panels, images (colour, fill amount,
+// procedural icons), texts in DejaVu Sans (bold where asked) at their canvas size times the window's scale,
+// buttons, sliders, toggles, dropdowns (an open list draws above everything) and input fields.
 // Then what the ad SDKs show (banners, and a full-screen advert above all), then the frame-rate overlay.
 // Fonts are rasterised for the window's scale, again when the window changes size.
 // Needs a current OpenGL 3.3 context.
@@ -47,10 +47,10 @@ public:
     int widgetsDrawn() const { return widgetsDrawn_; }
 
 private:
+    friend class ImGuiPainter;
     void buildFonts(float scale);      // rasterises when needed, then uploads the atlas
     void rasterizeFonts(float scale);  // CPU only: safe on the helper thread
     ImFont* fontFor(float pixels, bool bold) const;
-    void drawWidget(ImDrawList* dl, Game& game, Widget& w, const Letterbox& box);
     void drawText(ImDrawList* dl, const std::string& text, float canvasSize, bool bold, unsigned color,
                   float x0, float y0, float x1, float y1, int align, float scale);
     void drawAds(ImDrawList* dl, Game& game, const Letterbox& box);
@@ -65,7 +65,6 @@ private:
     unsigned fontTexture_ = 0;  // the atlas (one byte a pixel), ours rather than the backend's
     std::string overlay_;
     std::vector<Widget*> widgets_;
-    Widget* openDropdown_ = nullptr;
     int widgetsDrawn_ = 0;
     double lastTime_ = 0;
     Game* game_ = nullptr;

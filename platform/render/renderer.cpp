@@ -48,16 +48,18 @@ enum MeshLoc {
     kLightColor,
     kLightParam,
     kPattern,
+    kColor3,
+    kSnowLine,
     kMeshLocCount
 };
 const char* const kMeshLocNames[] = {
     "uViewProj", "uLightViewProj", "uCamPos",     "uSunDir",     "uSunColor",    "uSkyTop",   "uSkyHorizon",
     "uGround",   "uFogDensity",    "uShadowMap",  "uShadows",    "uShadowTexel", "uColor",    "uColor2",
     "uTiling",   "uOffset",        "uEmission",   "uEnvTimer",   "uSmoothness",  "uMetallic", "uTime",
-    "uLightPos", "uLightDir",      "uLightColor", "uLightParam", "uPattern"};
+    "uLightPos", "uLightDir",      "uLightColor", "uLightParam", "uPattern",     "uColor3",   "uSnowLine"};
 static_assert(sizeof(kMeshLocNames) / sizeof(kMeshLocNames[0]) == kMeshLocCount);
 struct SkyUniforms {
-    GLint invViewProj, camPos, skyTop, skyHorizon, ground, sunDir, sunColor;
+    GLint invViewProj, camPos, skyTop, skyHorizon, ground, sunDir, sunColor, clouds, cloudColor, time;
 } su;
 static_assert(kMeshLocCount <= 32);
 constexpr int kMaxLights = 4;
@@ -126,8 +128,8 @@ bool RendererGl::init(Game& game) {
 
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     GLuint p = skyProgram_;
-    su = {u(p, "uInvViewProj"), u(p, "uCamPos"), u(p, "uSkyTop"),  u(p, "uSkyHorizon"),
-          u(p, "uGround"),      u(p, "uSunDir"), u(p, "uSunColor")};
+    su = {u(p, "uInvViewProj"), u(p, "uCamPos"),   u(p, "uSkyTop"), u(p, "uSkyHorizon"), u(p, "uGround"),
+          u(p, "uSunDir"),      u(p, "uSunColor"), u(p, "uClouds"), u(p, "uCloudColor"), u(p, "uTime")};
     shadowVp = u(shadowProgram_, "uLightViewProj");
     particleVp = u(particleProgram_, "uViewProj");
     particleRight = u(particleProgram_, "uRight");
@@ -214,6 +216,42 @@ uint32_t RendererGl::meshFor(int shape, Vec3 size) {
     return makeMesh(buildPrimitive(Primitive::Capsule, r), r);  // once per proportion
 }
 
+uint32_t RendererGl::meshOf(const std::shared_ptr<const MeshData>& data) {
+    auto it = ownMeshes_.find(data.get());
+    if (it != ownMeshes_.end()) {
+        if (!it->second.data.expired()) return it->second.index;
+        // The data that had this address is gone: the slot takes the new one.
+        MeshGl& old = meshes_[it->second.index];
+        glDeleteVertexArrays(1, &old.vao);
+        glDeleteBuffers(1, &old.vbo);
+        glDeleteBuffers(1, &old.ibo);
+        uint32_t index = it->second.index;
+        ownMeshes_.erase(it);
+        makeMesh(*data, -1);
+        meshes_[index] = meshes_.back();
+        meshes_.pop_back();
+        ownMeshes_[data.get()] = {data, index};
+        setBounds(index, *data);
+        return index;
+    }
+    uint32_t index = makeMesh(*data, -1);
+    ownMeshes_[data.get()] = {data, index};
+    setBounds(index, *data);
+    return index;
+}
+
+void RendererGl::setBounds(uint32_t index, const MeshData& d) {
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const MeshVertex& v : d.vertices) {
+        lo = {std::min(lo.x, v.px), std::min(lo.y, v.py), std::min(lo.z, v.pz)};
+        hi = {std::max(hi.x, v.px), std::max(hi.y, v.py), std::max(hi.z, v.pz)};
+    }
+    MeshGl& m = meshes_[index];
+    if (d.vertices.empty()) return;
+    m.centre = (lo + hi) * 0.5f;
+    m.radius = (hi - lo).length() * 0.5f;
+}
+
 // --- gathering ----------------------------------------------------------------------------------------
 
 void RendererGl::visit(Object& o, const Mat4& parent) {
@@ -235,15 +273,21 @@ void RendererGl::visit(Object& o, const Mat4& parent) {
             const Material& mat = mr->drawnMaterial();
             // Planes (ground, water, road surfaces) receive shadows but cast none: as casters they would fill
             // the whole shadow map for nothing.
-            bool cast = mr->castShadows && mr->shape != Primitive::Plane;
+            bool cast = mr->castShadows && (mr->mesh || mr->shape != Primitive::Plane);
+            const bool own = !isModel && mr->mesh != nullptr;
             Item it{&mat,
-                    isModel ? modelMeshFor(*mr->model) : meshFor(static_cast<int>(mr->shape), mr->size),
+                    isModel ? modelMeshFor(*mr->model)
+                    : own   ? meshOf(mr->mesh)
+                            : meshFor(static_cast<int>(mr->shape), mr->size),
                     cast,
                     mat.transparent || mat.color.a < 0.999f,
-                    world * Mat4::scaling(primitiveScale(mr->shape, mr->size)),
+                    own ? world : world * Mat4::scaling(primitiveScale(mr->shape, mr->size)),
                     {},
                     0};
             const Mat4& wm = it.world;
+            float sq = 0;
+            for (int c = 0; c < 3; ++c)
+                sq += wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) + wm.at(2, c) * wm.at(2, c);
             if (isModel) {
                 // The mesh's bounding box, around its centre, by the largest axis scale.
                 const Vec3 lo = mr->model->boundsMin, hi = mr->model->boundsMax;
@@ -253,11 +297,13 @@ void RendererGl::visit(Object& o, const Mat4& parent) {
                     big = std::max(big, wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) +
                                             wm.at(2, c) * wm.at(2, c));
                 it.radius = 0.5f * (hi - lo).length() * std::sqrt(big);
+            } else if (own) {
+                // Its own bounding sphere, carried into the world.
+                const MeshGl& g = meshes_[it.mesh];
+                it.centre = wm.transformPoint(g.centre);
+                it.radius = g.radius * std::sqrt(sq);
             } else {
                 it.centre = {wm.at(0, 3), wm.at(1, 3), wm.at(2, 3)};
-                float sq = 0;
-                for (int c = 0; c < 3; ++c)
-                    sq += wm.at(0, c) * wm.at(0, c) + wm.at(1, c) * wm.at(1, c) + wm.at(2, c) * wm.at(2, c);
                 // Unit shapes fit in a sphere of radius √3 / 2 (capsules are taller: their proportion).
                 float extra = mr->shape == Primitive::Capsule ? capsuleRatio(mr->size) : 1.f;
                 it.radius = 0.5f * std::sqrt(sq) * extra;
@@ -458,6 +504,8 @@ void RendererGl::setMaterial(const MeshProgram& p, const Material& m) {
     glUniform1f(l[kSmoothness], m.smoothness);
     glUniform1f(l[kMetallic], m.metallic);
     if (l[kPattern] >= 0) glUniform1i(l[kPattern], static_cast<int>(m.texture));
+    if (l[kColor3] >= 0) glUniform4f(l[kColor3], m.color3.r, m.color3.g, m.color3.b, m.color3.a);
+    if (l[kSnowLine] >= 0) glUniform1f(l[kSnowLine], m.getFloat("_SnowLine", 1e4f));
 }
 
 void RendererGl::drawBatches(bool transparent, bool shadowPass) {
@@ -550,7 +598,7 @@ void RendererGl::drawCamera(Game& game, const CameraView& cv, int w, int h, cons
     }
     Vec3 sunDir = env.sunDirection.normalized();
     Color skyTop = mixed(scaled(bg, 0.78f), Color{0.2f, 0.4f, 0.85f}, 0.25f);
-    Color horizon = mixed(bg, Color::white(), 0.45f);
+    Color horizon = mixed(bg, Color::white(), std::clamp(env.horizonGlow, 0.f, 1.f));
 
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -612,6 +660,9 @@ void RendererGl::drawCamera(Game& game, const CameraView& cv, int w, int h, cons
         uniform3(su.ground, env.groundColor);
         uniform3(su.sunDir, sunDir);
         uniform3(su.sunColor, env.sunColor);
+        glUniform1f(su.clouds, std::clamp(env.clouds, 0.f, 1.f));
+        uniform3(su.cloudColor, env.cloudColor);
+        glUniform1f(su.time, time_);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }

@@ -13,6 +13,9 @@ struct RenderEnvironment {
     Color groundColor = Color::hex(0x5b5347);  // ambient light from below, and the sky under the horizon
     float fogDensity = 0.0032f;                // per metre; 0 turns fog off
     float shadowDistance = 70;                 // metres around the camera's view that cast shadows
+    float clouds = 0;                          // cloud cover of the sky, 0 … 1
+    Color cloudColor{1, 1, 1, 1};
+    float horizonGlow = 0.45f;  // how much lighter than the camera's background the horizon and fog are
 };
 
 }  // namespace gb

@@ -12,13 +12,16 @@
 
 namespace gb {
 
-enum class TextureKind : uint8_t { None, Checker, Stripes, Noise, Water, Asphalt, Grid };
+// Terrain blends color (grass or sand), color3 (dirt) and color2 (rock) by the mesh's own weights (its
+// vertices' u: dirt, v: rock), with snow (color3's alpha above 0) on what lies higher than "_SnowLine".
+enum class TextureKind : uint8_t { None, Checker, Stripes, Noise, Water, Asphalt, Grid, Terrain };
 
 struct Material {
     std::string name;
     Color color = Color::white();
     TextureKind texture = TextureKind::None;
     Color color2 = Color::hex(0x202020);  // the texture's second colour
+    Color color3 = Color::clear();        // a third one (terrain)
     float tiling = 1;                     // texture repeats per world unit (or per mesh for None)
     float metallic = 0, smoothness = 0.3f;
     Color emission = Color::clear();                   // added light (lamps, boost pads)

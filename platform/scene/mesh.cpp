@@ -14,6 +14,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& o)
       castShadows(o.castShadows),
       receiveShadows(o.receiveShadows),
       model(o.model),
+      mesh(o.mesh),
       shared_(o.shared_) {
     if (o.instance_) instance_ = std::make_shared<Material>(*o.instance_);
 }

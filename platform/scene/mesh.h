@@ -14,6 +14,8 @@
 
 namespace gb {
 
+struct MeshData;
+
 enum class Primitive : uint8_t {
     Box,       // size = full extents
     Wedge,     // a ramp: full height at +Z, zero at −Z; size = extents
@@ -33,6 +35,9 @@ class MeshRenderer : public Component {
     bool castShadows = true;  // planes never cast (they only receive): see the renderer
     bool receiveShadows = true;
     std::shared_ptr<const ModelMesh> model;  // the mesh drawn when shape is Model (shared with its model)
+    // A shape of its own (terrain, a kerb ribbon) in the object's local metres, drawn instead of `shape`
+    // (`size` is then not used). Renderers that share the data share one upload.
+    std::shared_ptr<const MeshData> mesh;
 
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& o);  // a copy shares the original's shared material, not its instance

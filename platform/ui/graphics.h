@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "platform/ui/painter.h"
 #include "platform/ui/widget.h"
 
 namespace gb {
-
-enum class TextAlign : uint8_t { Left, Center, Right };
 
 class Text : public Widget {
     GB_COMPONENT(Text)
@@ -21,6 +20,7 @@ class Text : public Widget {
 
     void setText(std::string t) { text = std::move(t); }
     Text() { raycastTarget = false; }
+    void paint(Painter& p) const override;
 };
 
 enum class FillMethod : uint8_t { Horizontal, Vertical, Radial };
@@ -36,6 +36,7 @@ class Image : public Widget {
     float cornerRadius = 0;
 
     void setFill(float f) { fillAmount = clamp01(f); }
+    void paint(Painter& p) const override;
 };
 
 }  // namespace gb

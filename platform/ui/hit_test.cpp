@@ -42,8 +42,4 @@ Control* controlAt(Game& game, Vec2 p) {
     return nullptr;
 }
 
-bool pointerOverUi(Game& game, Vec2 p) {
-    return widgetAt(game, p) != nullptr;
-}
-
 }  // namespace gb

@@ -18,7 +18,5 @@ Widget* widgetAt(Game& game, Vec2 canvasPoint);
 // The control (button, slider, ...) that a tap at the point reaches: the top-most raycast target, or
 // its nearest control ancestor. nullptr when the top-most hit is not part of a control.
 Control* controlAt(Game& game, Vec2 canvasPoint);
-// The engine's pointer-over-UI answer: true when a raycast-target widget is under the point.
-bool pointerOverUi(Game& game, Vec2 canvasPoint);
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "platform/ui/widget.h"
 
 #include "platform/engine/object.h"
+#include "platform/ui/painter.h"
 
 namespace gb {
 
@@ -28,6 +29,12 @@ Canvas* canvasOf(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
         if (Canvas* c = p->get<Canvas>()) return c;
     return nullptr;
+}
+
+void Panel::paint(Painter& p) const {
+    if (color.a <= 0) return;
+    PaintRect r = p.toWindow(canvasRect());
+    p.fillRect(r.min, r.max, color, cornerRadius * p.scale());
 }
 
 }  // namespace gb

@@ -15,6 +15,8 @@
 
 namespace gb {
 
+class Painter;
+
 constexpr float kCanvasWidth = 2560.f;
 constexpr float kCanvasHeight = 1440.f;
 
@@ -47,6 +49,13 @@ public:
 
     // The widget's rectangle on the canvas.
     Rect canvasRect() const;
+
+    // Draws the widget (a drawing backend calls it in draw order; painter.h).
+    virtual void paint(Painter&) const {}
+    // A popup of the widget's own (a dropdown's open list) is open: it draws above every widget, with
+    // paintPopup, after them all (the last one drawn, when several are open).
+    virtual bool popupOpen() const { return false; }
+    virtual void paintPopup(Painter&) const {}
 };
 
 // The rectangle an object occupies on the canvas (its widget's, or its parent's when it has none).
@@ -59,6 +68,8 @@ class Panel : public Widget {
     GB_COMPONENT(Panel)
     Color color{0, 0, 0, 0};  // transparent by default
     float cornerRadius = 0;
+
+    void paint(Painter& p) const override;
 };
 
 }  // namespace gb

@@ -5,7 +5,8 @@
 //     Model           the body: the definition's model file (its nodes, each mesh on a child named after its
 //                     material, with a MeshRenderer and a VehiclePart whose role the material gives:
 //                     "paint" → body, "glass" → window, others by their own name), or one child per
-//                     primitive piece, or a plain box the collider's size when the model file is missing or bad
+//                     primitive piece, or a plain box the collider's size when the model file is missing or
+//                     bad
 //     Lights          the lamps' glow (headlights, tail lights), so a scene can switch them together; from a
 //                     model, copies of its "Headlights" and "TailLights" nodes' meshes
 //     BrakeLights     the tail lamps' brighter glow, lit by the VehicleLamps on the root while braking

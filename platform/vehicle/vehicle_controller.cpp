@@ -8,9 +8,9 @@
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_part.h"
 #include "platform/vehicle/vehicle_scene_manager.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace gb {
 

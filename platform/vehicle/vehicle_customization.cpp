@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/object.h"
-#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
 #include "platform/vehicle/vehicle_part.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_wheel.h"
 
 namespace gb {

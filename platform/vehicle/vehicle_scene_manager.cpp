@@ -1,8 +1,8 @@
 #include "platform/vehicle/vehicle_scene_manager.h"
 
 #include "platform/engine/game.h"
-#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace gb {
 

@@ -11,8 +11,8 @@
 #include "platform/engine/game.h"
 #include "platform/engine/object.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace gb {
 

@@ -13,6 +13,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/ads/mediation_sdk.h"
+#include "tests/support/game_run.h"
 
 namespace gb::test {
 
@@ -104,17 +105,12 @@ class FreeRoamScreen : public Component {  // stands in for GameController
 void addAdsTestScenes();
 
 // A game whose adverts are ready at once and end only when the test says (as under the runner).
-struct AdsGame {
-    Game game;
+struct AdsGame : GameRun {
     AdsRuntime& ads = adsRuntime(game);
     AdsGame() {
         addAdsTestScenes();
-        setScripted(game, true);
         adsCommand(game, {"network", "interstitial=ready", "rewarded=ready"});
         adsCommand(game, {"mediation", "interstitial=ready", "rewarded=ready"});
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(1.0 / 60.0);
     }
     // Loads a scene and lets its managers start and their first adverts load.
     void scene(const char* name) {
@@ -123,15 +119,6 @@ struct AdsGame {
     }
     AdNetworkScript& network() { return *AdNetworkScript::live(game); }
     MediationManager& mediation() { return *MediationManager::live(game); }
-    // Ends the advert on screen: watched to the end, or closed early; then lets the events arrive.
-    void watch() {
-        adDisplay(game)->finish();
-        frames(1);
-    }
-    void closeEarly() {
-        adDisplay(game)->close();
-        frames(1);
-    }
     std::string served() { return game.shared<Served>().take(); }
 };
 

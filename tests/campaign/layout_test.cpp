@@ -74,7 +74,12 @@ TEST(LevelsFile, BadEntriesAreLoggedAndLeftOut) {
           Case{R"({"levels": [{"width": 100, "pieces": [{"straight": 10}]}]})", 1, 1,
                "levels: level 1: its \"width\" is not a number from 2 to 60 m; the level's road keeps 12 m"},
           Case{R"({"levels": [{"width": "wide", "pieces": [{"straight": 10}]}]})", 1, 1,
-               "level 1: its \"width\" is not a number"}}) {
+               "level 1: its \"width\" is not a number"},
+          Case{R"({"levels": [{"theme": "jungle", "pieces": [{"straight": 10}]}]})", 1, 1,
+               "levels: level 1: \"theme\" \"jungle\" is none of meadow, desert, snow, dusk, night; it keeps "
+               "meadow"},
+          Case{R"({"levels": [{"theme": 4, "pieces": [{"straight": 10}]}]})", 1, 1,
+               "\"theme\" 4 is none of"}}) {
         Log log;
         LevelsData d = parseLevels(c.json, log);
         EXPECT_EQ(d.levels.size(), c.levels) << c.json;
@@ -83,6 +88,12 @@ TEST(LevelsFile, BadEntriesAreLoggedAndLeftOut) {
         }
         EXPECT_TRUE(log.contains(c.logged)) << c.json;
     }
+    Log themed;
+    LevelsData night =
+        parseLevels(R"({"levels": [{"theme": "night", "pieces": [{"straight": 10}]}]})", themed);
+    ASSERT_EQ(night.levels.size(), 1u);
+    EXPECT_EQ(night.levels[0].theme, "night");
+    EXPECT_FALSE(themed.contains("theme"));
     Log log;
     EXPECT_TRUE(loadLevels("/nonexistent/levels.json", log).levels.empty());
     EXPECT_TRUE(log.contains("cannot read"));
@@ -205,5 +216,19 @@ TEST(LevelsContent, NoLevelsTrackComesBackNearItself) {
                 EXPECT_GT(std::hypot(a.x - b.x, a.z - b.z), 40.f)
                     << "level " << n + 1 << " at " << along[i] << " m and " << along[j] << " m";
             }
+    }
+}
+
+// The night beams are the car's own object: the level switches "Lights" off at the conversion and the
+// beams stay as the level's theme set them.
+TEST(LevelsWorld, NightLevelsLightTheRoadWithBeamsOfTheirOwnAndTheLightsStillGoOff) {
+    for (auto [level, night] : {std::pair{9, true}, std::pair{1, false}}) {
+        test::LevelRun run(level);
+        run.driveCar();
+        Object* beams = run.car().find("NightBeams");
+        ASSERT_NE(beams, nullptr) << "level " << level;
+        EXPECT_EQ(beams->activeInHierarchy(), night) << "level " << level;
+        EXPECT_FALSE(run.car().find("Lights")->activeInHierarchy()) << "level " << level;
+        EXPECT_EQ(run.car().children().back(), beams) << "after the car's own children";
     }
 }

@@ -55,7 +55,10 @@ TEST(CityData, BadEntriesAreRefusedNamingTheField) {
         {"TotalDriftDistance[0]", [](json& j) { j["TotalDriftDistance"][0] = 0; }},
         {"DriftCashArray[2]", [](json& j) { j["DriftCashArray"][2] = "lots"; }},
         {"carPosition", [](json& j) { j.erase("carPosition"); }},
-        {"courses[9].start", [](json& j) { j["courses"][9]["start"] = json::array({1, 2}); }},
+        {"courses[9].start",
+         [](json& j) {
+             j["courses"][9]["start"] = json::array({1, 2});
+         }},
     };
     for (const Case& c : cases) {
         json j = shipped();

@@ -34,10 +34,10 @@
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
 #include "scenes/scene_common.h"
+#include "tests/support/game_run.h"
 
 namespace gb::test {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr const char* kFixtureScene = "FreeRoamFixture";
 
 inline void volume(Object& o, Vec3 size, const char* tag) {
@@ -198,45 +198,25 @@ inline void buildCityFixture(Game& g) {
     g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();  // as the city scene publishes it
 }
 
-struct CityRun {
-    Game game;
-
+struct CityRun : GameRun {
     static constexpr const char* kNoAds = "interstitial=none rewarded=none";
 
     // `network` and `mediation`: what each ad SDK has ready from the start (no advert unless asked for).
     explicit CityRun(std::map<std::string, int> prefs = {}, uint64_t seed = 1, const char* network = kNoAds,
                      const char* mediation = kNoAds)
-        : game(GameConfig{.seed = seed}) {
+        : GameRun(GameConfig{.seed = seed}) {
         if (!SceneRegistry::find(kFixtureScene)) SceneRegistry::add(kFixtureScene, buildCityFixture);
-        setScripted(game, true);
-        for (auto& [k, v] : prefs) game.store().setInt(k, v);
+        setPrefs(prefs);
         game.loadScene(kFixtureScene);
         game.frame(kFrame);  // the Starts
         ads(network, mediation);
     }
 
-    void step(double seconds) { game.run(seconds, kFrame); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(kFrame);
-    }
-
-    Object& obj(std::string_view name) {
-        Object* o = game.findAny(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return o ? *o : game.createObject("missing");
-    }
-    bool active(std::string_view name) { return obj(name).activeInHierarchy(); }
-    std::string text(std::string_view name) {
-        Text* t = obj(name).get<Text>();
-        return t ? t->text : "<no text>";
-    }
     GameController& gc() { return *game.findObjectOfType<GameController>(); }
     GameControllerShared& s() { return game.shared<GameControllerShared>(); }
     DriftScriptShared& d() { return game.shared<DriftScriptShared>(); }
     Object& car() { return *VehicleManagerScript::selectedCar(game); }
     VehicleController& vc() { return *car().get<VehicleController>(); }
-    int pref(std::string_view key) { return game.store().getInt(key); }
-    void setPref(std::string_view key, int v) { game.store().setInt(key, v); }
     // The course laid out by the run (child `i` of the root; a stunt group's first child).
     Object& course(int i) {
         Object& c = *obj("CheckPointsLevels").child(static_cast<size_t>(i));
@@ -252,19 +232,11 @@ struct CityRun {
     // Inactive objects have no contacts.
     void enter(Object& other) {
         if (!other.activeInHierarchy() || !car().activeInHierarchy()) return;
-        Contacts::sendTriggerEnter(game, car(), other);
-        Contacts::sendTriggerEnter(game, other, car());
+        triggerBoth(car(), other);
     }
     void enter(std::string_view name) { enter(obj(name)); }
-    void exit(std::string_view name) {
-        Contacts::sendTriggerExit(game, car(), obj(name));
-        Contacts::sendTriggerExit(game, obj(name), car());
-    }
-    void collide(std::string_view name) {
-        Object& o = obj(name);
-        Contacts::sendCollisionEnter(game, car(), o, o.position());
-        Contacts::sendCollisionEnter(game, o, car(), o.position());
-    }
+    void exit(std::string_view name) { triggerExitBoth(car(), obj(name)); }
+    void collide(std::string_view name) { collideBoth(car(), obj(name)); }
     // Drives through the rest of the run's course gate by gate (the router reveals each in turn).
     void passGates(int course, int from = 0, int to = 3) {
         for (int k = from; k < to; ++k) {
@@ -274,35 +246,8 @@ struct CityRun {
         }
     }
 
-    // What the two ad SDKs have ready: "ready", "none" or "fail" per kind.
-    void ads(const char* network, const char* mediation) {
-        EXPECT_EQ(adsCommand(game, split("network " + std::string(network))), "");
-        EXPECT_EQ(adsCommand(game, split("mediation " + std::string(mediation))), "");
-        frames(2);
-    }
-    void finishAdvert() {
-        EXPECT_EQ(adCommand(game, {"finish"}), "");
-        frames(2);
-    }
-    void closeAdvert() {
-        EXPECT_EQ(adCommand(game, {"close"}), "");
-        frames(2);
-    }
     // Which full-screen advert is up ("none", "interstitial", "rewarded", "splash").
     AdFullScreenView::Kind advert() { return adsRuntime(game).screen().fullScreen().kind; }
-
-private:
-    static std::vector<std::string> split(const std::string& s) {
-        std::vector<std::string> out;
-        size_t i = 0;
-        while (i < s.size()) {
-            size_t j = s.find(' ', i);
-            if (j == std::string::npos) j = s.size();
-            if (j > i) out.push_back(s.substr(i, j - i));
-            i = j + 1;
-        }
-        return out;
-    }
 };
 
 }  // namespace gb::test

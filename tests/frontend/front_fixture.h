@@ -11,19 +11,18 @@
 #include "platform/store/progress_store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "tests/support/game_run.h"
 #include "tests/support/registered_game.h"
 
 namespace gb::test {
 
-struct FrontGame {
-    Game game;
-    static constexpr double kFrame = 1.0 / 60;
+struct FrontGame : GameRun {
+    static constexpr double kFrame = test::kFrame;
 
     // Adverts end only when the test says (as under the runner), and none is ready until a test supplies
     // one, so no advert covers a screen by chance.
     FrontGame() {
         attachGame(game);  // the stored settings after every load, as in the program
-        setScripted(game, true);
         supply("network", "none", "none");
         supply("mediation", "none", "none");
     }
@@ -39,30 +38,16 @@ struct FrontGame {
     std::string adNetwork() {
         return adKind() == AdFullScreenView::Kind::None ? "" : adDisplay(game)->fullScreen().network;
     }
-    // The advert on screen watched to its end (or closed early); then its events arrive.
-    void watch() {
-        adDisplay(game)->finish();
-        frames(1);
-    }
-    void closeEarly() {
-        adDisplay(game)->close();
-        frames(1);
-    }
     int banners() { return static_cast<int>(adDisplay(game)->banners().size()); }
     // Loads `scene` and runs its first frame (the Starts).
     void open(const std::string& scene) {
         EXPECT_TRUE(game.loadScene(scene)) << scene;
         frames(1);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) game.frame(kFrame);
-    }
-    void run(double seconds) { game.run(seconds, kFrame); }
+    void run(double seconds) { step(seconds); }
     ProgressStore& store() { return game.store(); }
-    int pref(const std::string& key) { return game.store().getInt(key); }
-    void setPref(const std::string& key, int v) { game.store().setInt(key, v); }
 
-    // Any object by name or path, active or not (a test failure when there is none).
+    // Any object by name or path, active or not (a test failure when there is none); null then.
     Object* obj(const std::string& name) {
         Object* o = game.findAny(name);
         if (!o) ADD_FAILURE() << "no object " << name;

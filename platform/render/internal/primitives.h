@@ -11,19 +11,9 @@
 
 #include "platform/engine/math.h"
 #include "platform/scene/mesh.h"
+#include "platform/scene/mesh_data.h"
 
 namespace gb {
-
-struct MeshVertex {
-    float px, py, pz;
-    float nx, ny, nz;
-    float u, v;
-};
-
-struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;  // triangles
-};
 
 // The unit shape; `capsuleHeight` (total height over diameter, ≥ 1) matters for capsules only.
 MeshData buildPrimitive(Primitive shape, float capsuleHeight = 2);

@@ -21,6 +21,7 @@ class Object;
 class Log;
 class PhysicsWorld;
 struct Material;
+struct MeshData;
 
 class RendererGl {
 public:
@@ -39,7 +40,13 @@ private:
     struct MeshGl {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
-        float capsuleRatio = 0;  // capsules only
+        float capsuleRatio = 0;  // capsules only (−1: a renderer's own mesh)
+        Vec3 centre;             // own meshes: bounding sphere in the mesh's space
+        float radius = 0;
+    };
+    struct OwnMesh {
+        std::weak_ptr<const MeshData> data;
+        uint32_t index;
     };
     struct Item {
         const Material* material;
@@ -86,7 +93,9 @@ private:
     void visit(Object& o, const Mat4& parent);
     uint32_t meshFor(int shape, Vec3 size);
     uint32_t modelMeshFor(const struct ModelMesh& mesh);
-    uint32_t makeMesh(const struct MeshData& d, float capsuleRatio);
+    uint32_t makeMesh(const MeshData& d, float capsuleRatio);
+    uint32_t meshOf(const std::shared_ptr<const MeshData>& data);  // uploaded the first time it is drawn
+    void setBounds(uint32_t index, const MeshData& d);
     void sortItems();
     // Batches of the items inside `viewProj`'s volume (casters only for the shadow map), uploaded.
     int buildBatches(const Mat4& viewProj, bool castersOnly);
@@ -117,6 +126,7 @@ private:
     bool curves_ = false;
     std::vector<MeshGl> meshes_;
     std::unordered_map<uint64_t, uint32_t> modelMeshes_;  // a loaded model's mesh id → its entry in meshes_
+    std::unordered_map<const MeshData*, OwnMesh> ownMeshes_;
 
     // Reused frame to frame.
     std::vector<Item> items_;

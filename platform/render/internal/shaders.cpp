@@ -20,7 +20,9 @@ out vec3 vLocal;
 out vec3 vLocalNormal;
 out vec4 vLight;
 out float vReceive;
+out vec2 vUv;
 void main() {
+    vUv = aUv;
     mat4 m = mat4(vec4(iM0.xyz, 0.0), iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
     vec3 s2 = vec3(dot(iM0.xyz, iM0.xyz), dot(iM1.xyz, iM1.xyz), dot(iM2.xyz, iM2.xyz));
@@ -41,6 +43,7 @@ in vec3 vLocal;
 in vec3 vLocalNormal;
 in vec4 vLight;
 in float vReceive;
+in vec2 vUv;
 out vec4 fragColor;
 uniform vec3 uCamPos;
 uniform vec3 uSunDir;      // towards the sun
@@ -62,6 +65,8 @@ uniform float uSmoothness;
 uniform float uMetallic;
 uniform float uTime;
 uniform int uPattern;  // the line-pattern program's TextureKind
+uniform vec4 uColor3;
+uniform float uSnowLine;
 // LIGHTS (defined per program, 0 or 4): lamps with a fixed count, unused ones black. A loop over a
 // uniform count costs the software rasteriser dearly.
 #if LIGHTS > 0
@@ -120,6 +125,17 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
     normalTilt = vec3(cos(p.x * 1.7 + t * 2.0) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6) * 0.08) + (n - 0.5) * 0.15;
     gloss = max(uSmoothness, 0.85);
     return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
+#elif TEXTURE_KIND == 7
+    // Terrain: the mesh carries the blend (u: dirt, v: rock, from its slope and a broad noise); the pixel adds
+    // a grain that fades out with distance, and snow above the snow line. One hash a pixel: the software
+    // rasteriser pays for every noise octave over most of the screen.
+    float near = 1.0 - smoothstep(25.0, 120.0, length(vWorld - uCamPos));
+    float d = hash(floor(vWorld.xz * 1.7));
+    vec3 c = mix(a, uColor3.rgb, smoothstep(0.35, 0.65, vUv.x));
+    c = mix(c, b, smoothstep(0.3, 0.7, vUv.y));
+    float snow = uColor3.a * smoothstep(uSnowLine - 12.0, uSnowLine + 12.0, vWorld.y - vUv.y * 25.0);
+    c = mix(c, vec3(0.92, 0.94, 0.97), snow);
+    return c * (1.0 + (d - 0.5) * 0.22 * near);
 #else
     // Asphalt: grain and patches.
     float g = noise(uv * 40.0) * 0.6 + noise(uv * 1.5) * 0.4;
@@ -206,6 +222,15 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform float uClouds;
+uniform vec3 uCloudColor;
+uniform float uTime;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 d = normalize(far.xyz / far.w - uCamPos);
@@ -214,6 +239,14 @@ void main() {
                          : mix(uSkyHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
     float s = max(dot(d, uSunDir), 0.0);
     sky += uSunColor * (pow(s, 600.0) * 2.0 + pow(s, 12.0) * 0.18);
+    if (uClouds > 0.0 && up > 0.0) {
+        // A layer of cloud far overhead: two octaves drifting with the wind, thinning towards the horizon.
+        vec2 p = d.xz / (up + 0.12) * 1.6 + vec2(uTime * 0.01, uTime * 0.004);
+        float n = noise(p) * 0.65 + noise(p * 2.7 + 3.1) * 0.35;
+        float c = smoothstep(1.0 - uClouds, 1.15 - uClouds * 0.6, n) * smoothstep(0.0, 0.25, up);
+        vec3 lit = uCloudColor * (0.8 + 0.35 * s);
+        sky = mix(sky, lit, c * 0.85);
+    }
     fragColor = vec4(sky, 1.0);
 }
 )";

@@ -227,3 +227,34 @@ TEST(Runner, TheReadmeListsTheLanguageAsTheCommandTableHasIt) {
     for (const std::string& u : RunnerExtensions::usages()) expected += u + "\n";
     EXPECT_EQ(block, expected) << "the first block of the README's script section should read:\n" << expected;
 }
+
+TEST(Runner, ControlCommandsSetOnlyTheirOwnKindOfControlAndRejectValuesItCannotTake) {
+    struct Case {
+        const char* line;
+        const char* message;  // "" : taken
+        const char* check;    // an expect line that holds afterwards
+    };
+    for (Case c : {
+             Case{"slider speedSlider 0.5", "", "expect value SandboxScript.speed 0.5"},
+             Case{"toggle musicToggle off", "", "expect value SandboxScript.music false"},
+             Case{"dropdown qualityDropdown 3", "", "expect value SandboxScript.quality 3"},
+             Case{"type nameField \"Ada\"", "", "expect value SandboxScript.playerName Ada"},
+             Case{"slider musicToggle 1", "ERROR line 2: musicToggle is not a slider", nullptr},
+             Case{"toggle speedSlider true", "ERROR line 2: speedSlider is not a toggle", nullptr},
+             Case{"dropdown nameField 1", "ERROR line 2: nameField is not a dropdown", nullptr},
+             Case{"type qualityDropdown 1", "ERROR line 2: qualityDropdown is not an input field", nullptr},
+             Case{"slider speedSlider fast", "ERROR line 2: slider wants a number, got fast", nullptr},
+             Case{"toggle musicToggle maybe", "ERROR line 2: toggle wants true or false", nullptr},
+             Case{"dropdown qualityDropdown 6", "ERROR line 2: dropdown qualityDropdown has no option 6",
+                  nullptr},
+             Case{"dropdown qualityDropdown High",
+                  "ERROR line 2: dropdown qualityDropdown has no option High", nullptr},
+         }) {
+        std::string out;
+        std::string script = std::string("scene Sandbox\n") + c.line + "\n" + (c.check ? c.check : "") + "\n";
+        EXPECT_EQ(runScript(script, out), *c.message ? 1 : 0) << c.line << "\n" << out;
+        if (*c.message) {
+            EXPECT_NE(out.find(c.message), std::string::npos) << out;
+        }
+    }
+}

@@ -11,10 +11,10 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/vehicle/vehicle_settings.h"
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace gbtest {
 

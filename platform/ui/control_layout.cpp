@@ -1,4 +1,4 @@
-#include "platform/imgui/draw_layout.h"
+#include "platform/ui/control_layout.h"
 
 #include <algorithm>
 

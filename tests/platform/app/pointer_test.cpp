@@ -9,14 +9,15 @@
 #include "platform/ads/ad_screen.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/app/window_input.h"
-#include "platform/app/window_pointer.h"
 #include "platform/engine/game.h"
+#include "platform/imgui/ad_taps.h"
 #include "platform/imgui/draw_ads.h"
-#include "platform/imgui/draw_layout.h"
+#include "platform/ui/control_layout.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/hold_axis.h"
 #include "platform/ui/key_buttons.h"
+#include "platform/ui/pointer.h"
 
 using namespace gb;
 
@@ -36,9 +37,38 @@ class Probe : public Component {
     void Up() { ++ups; }
 };
 
+// A kind of control the pointer has never heard of: it notes what reaches it, and opens a popup of its own
+// when tapped.
+class Dial : public Control {
+    GB_COMPONENT(Dial)
+    std::vector<std::string> events;
+    bool open = false;
+    static std::string at(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    void focusGained() override { events.push_back("focus"); }
+    void endEdit() override { events.push_back("end edit"); }
+    void pointerDown(UiPointer&, Vec2 p) override { events.push_back("down " + at(p)); }
+    void pointerMoved(Vec2 p) override { events.push_back("move " + at(p)); }
+    void pointerUp(UiPointer& ui, Vec2, bool inside) override {
+        events.push_back(inside ? "up inside" : "up outside");
+        if (inside) {
+            open = true;
+            ui.setPopup(this);
+        }
+    }
+    void keys(UiPointer&, const Input& in) override {
+        if (in.keyDown(Key::Up)) events.push_back("key Up");
+    }
+    bool popupOpen() const override { return open; }
+    void popupTap(Vec2 p) override {
+        events.push_back("popup " + at(p));
+        open = false;
+    }
+};
+
 struct Ui : ::testing::Test {
     Game game;
-    UiPointer pointer{game};
+    AdTaps adTaps{game};
+    UiPointer pointer{game, &adTaps};
     WindowInput input;
     Probe* probe = nullptr;
     Object* canvas = nullptr;
@@ -369,4 +399,38 @@ TEST_F(Ui, AFullScreenAdvertTakesEveryTapAndItsCloseButtonEndsIt) {
     EXPECT_EQ(probe->hits, 0);
     tap({banner.x + banner.w + 50, 100});
     EXPECT_EQ(probe->hits, 1);
+}
+
+TEST_F(Ui, ANewKindOfControlGetsItsOwnTouchesKeysAndPopupTaps) {
+    Dial& dial = control<Dial>("Dial", {100, 100, 200, 200});
+    button("Behind", {850, 850, 100, 100});
+    auto touch = [&](Vec2 p, TouchPhase phase) {
+        game.input().queueTouch(3, p, phase);
+        game.frame(1 / 60.0);
+    };
+    // Down on it, dragged off, lifted outside.
+    touch({150, 150}, TouchPhase::Began);
+    touch({400, 400}, TouchPhase::Moved);
+    touch({400, 400}, TouchPhase::Ended);
+    // It has the keyboard now.
+    game.input().queueKey(Key::Up, true);
+    game.frame(1 / 60.0);
+    game.input().queueKey(Key::Up, false);
+    game.frame(1 / 60.0);
+    // A tap opens its popup; the next tap goes to the popup alone, not to the button under it.
+    tap({200, 200});
+    tap({900, 900});
+    EXPECT_EQ(probe->hits, 0);
+    // A button tapped while the dial has the keyboard ends its edit and clicks.
+    tap({900, 900});
+    EXPECT_EQ(probe->hits, 1);
+    std::vector<std::string> expected{"focus",        "down 150,150", "move 400,400",  "up outside", "key Up",
+                                      "down 200,200", "up inside",    "popup 900,900", "end edit"};
+    EXPECT_EQ(dial.events, expected);
+    // Not interactable: no keys reach it (the pointer asks the control's refusal first).
+    dial.interactable = false;
+    dial.events.clear();
+    game.input().queueKey(Key::Up, true);
+    game.frame(1 / 60.0);
+    EXPECT_TRUE(dial.events.empty());
 }

@@ -1,5 +1,6 @@
-// platform/imgui/draw_layout.h — the parts of controls that only the drawing knows about, shared with the
-// pointer handling so that what is drawn is what is hit: a dropdown's open list, a slider's track.
+// platform/ui/control_layout.h — where the parts of a control sit inside its rectangle, shared by the
+// pointer handling and the drawer so that what is drawn is what is hit: a dropdown's open list, a slider's
+// track.
 #pragma once
 
 #include "platform/engine/math.h"
