@@ -27,6 +27,15 @@ void VehicleNitro::OnEnable() {
     m_effects = get<VehicleEffects>();
 }
 
+void VehicleNitro::OnDisable() {
+    // Only a view this nitro widened or is settling: a robot switched off at the conversion leaves the
+    // camera alone.
+    auto& s = game().shared<VehicleNitroShared>();
+    const bool boosting = (s.IsNitro && s.inst.get() == this) || nitroFinish_;
+    if (!boosting) return;
+    if (Camera* cam = Camera::main(game())) cam->fieldOfView = kNormalView;
+}
+
 void VehicleNitro::OnTriggerEnter(const Contact& contact) {
     if (contact.tag != "nos") return;
     game().shared<VehicleNitroShared>().IsNitro = true;

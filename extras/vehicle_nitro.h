@@ -5,7 +5,9 @@
 // hold button writes `IsNitro` directly and calls `StopNos` on release, which goes straight to settling.
 // Quirk kept on purpose: after a release the view stays clamped at 60° in settling until a pickup routine
 // clears `nitroFinish` (or the component becomes active again). Several pickups overlap: each routine
-// writes the flags at its own moments and the last write wins.
+// writes the flags at its own moments and the last write wins. A car switched off meanwhile (the level's
+// reset and respawn do that) ends the routines; the view is then put back at its normal 60° at once,
+// rather than left wide for good.
 #pragma once
 
 #include <vector>
@@ -35,6 +37,7 @@ class VehicleNitro final : public Component {
     std::vector<Handle<ParticleEffect>> Nossss;  // declared; the component never touches them
 
     void OnEnable() override;
+    void OnDisable() override;  // a reset or respawn cuts the boost off: the view goes back to normal
     void OnTriggerEnter(const Contact& contact) override;
     void FixedUpdate() override;
 

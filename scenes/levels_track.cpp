@@ -25,7 +25,7 @@ constexpr float kMarkLift = 0.6f;        // checkpoints, the spot and the finish
 constexpr float kHurdleRunUp = 2.8f;     // m before a hurdle where the robot jumps
 
 struct Looks {
-    std::shared_ptr<Material> road = Material::make(Color::hex(0x3b3d42), TextureKind::Asphalt);
+    std::shared_ptr<Material> road = Material::make(Color::hex(0x5c5f66), TextureKind::Asphalt);
     std::shared_ptr<Material> kerb = Material::make(Color::hex(0xd8322b), TextureKind::Stripes);
     std::shared_ptr<Material> ramp = Material::make(Color::hex(0xe0a526), TextureKind::Stripes);
     std::shared_ptr<Material> gate = Material::make(Color::hex(0x36c26b, 0.45f));
@@ -37,7 +37,7 @@ struct Looks {
     std::shared_ptr<Material> block = Material::make(Color::hex(0xff7a1a), TextureKind::Stripes);
     std::shared_ptr<Material> mover = Material::make(Color::hex(0x9b4dff), TextureKind::Stripes);
     Looks() {
-        road->color2 = Color::hex(0x2c2e33);
+        road->color2 = Color::hex(0x4b4e55);
         road->tiling = 0.25f;
         kerb->color2 = Color::hex(0xf4f4f4);
         ramp->color2 = Color::hex(0x1e1e1e);

@@ -1,6 +1,7 @@
 #include "scenes/style.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scenes/screen_layout.h"
 
@@ -39,6 +40,13 @@ bool colorNamed(std::string_view name, Color& out) {
     return false;
 }
 
+Color readableOn(Color back) {
+    auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float l = 0.2126f * lin(back.r) + 0.7152f * lin(back.g) + 0.0722f * lin(back.b);
+    // White stands out 4.5 : 1 from anything at or below this luminance; the dark ink from the rest.
+    return l <= 0.183f ? kText : kInk;
+}
+
 Panel& card(Object& parent, std::string name, RectLayout rect, Color color) {
     Panel& p = ui::panel(parent, std::move(name), rect, color);
     p.cornerRadius = kCardRadius;
@@ -56,7 +64,7 @@ Button& bigButton(Object& parent, std::string name, RectLayout rect, std::string
             l.position.x = rect.size.y * 0.4f;
             l.size.x = -rect.size.y * 0.8f;
         }
-        Text& t = ui::text(b.object(), "Text", l, std::move(label), fontSize);
+        Text& t = ui::text(b.object(), "Text", l, std::move(label), fontSize, readableOn(color));
         t.bold = true;
     }
     return b;
@@ -127,7 +135,7 @@ Text& counter(Object& parent, std::string name, RectLayout rect, std::string ico
     Panel& box = card(parent, std::move(name), rect, kTrack);
     box.cornerRadius = rect.size.y / 2;
     ui::image(box.object(), "Icon",
-              RectLayout::at({0, 0.5f}, {rect.size.y * 0.55f, 0}, {rect.size.y * 0.7f, rect.size.y * 0.7f}),
+              RectLayout::at({0, 0.5f}, {rect.size.y * 0.2f, 0}, {rect.size.y * 0.7f, rect.size.y * 0.7f}),
               iconColor, std::move(icon));
     RectLayout l = RectLayout::stretch();
     l.position = {rect.size.y * 0.5f, 0};

@@ -22,10 +22,11 @@ inline constexpr Color kBar = Color::hex(0x0d1b2a, 0.85f);  // top and bottom ba
 inline constexpr Color kPrimary = Color::hex(0x2fbf4a);     // play, select, yes
 inline constexpr Color kBuy = Color::hex(0xf4a100);         // buy, prices
 inline constexpr Color kSecondary = Color::hex(0x2d6cdf);
-inline constexpr Color kDanger = Color::hex(0xd64545);  // no, exit
+inline constexpr Color kDanger = Color::hex(0xc43a3a);  // no, exit
 inline constexpr Color kVideo = Color::hex(0x8e44ad);   // rewarded-video buttons
 inline constexpr Color kMuted = Color::hex(0x5a6b80);
 inline constexpr Color kText = Color::white();
+inline constexpr Color kInk = Color::hex(0x111419);  // labels on light buttons
 inline constexpr Color kGold = Color::hex(0xffd166);
 inline constexpr Color kDiamond = Color::hex(0x7fdbff);
 inline constexpr Color kTile = Color::hex(0x263a57);         // a card inside a card
@@ -41,6 +42,8 @@ inline constexpr Color kControl = Color::hex(0x3a4150, 0.85f);
 inline constexpr Color kStop = Color::hex(0xd8322b);    // fail, brake
 inline constexpr Color kReward = Color::hex(0xe0a526);  // video rewards in a level
 
+// The label colour that stands out at least 4.5 : 1 from `back`: white on dark colours, kInk on light ones.
+Color readableOn(Color back);
 // A colour by its name in a layout file ("primary", "gold", …); false for a name it does not know.
 bool colorNamed(std::string_view name, Color& out);
 

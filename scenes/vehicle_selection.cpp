@@ -72,7 +72,9 @@ void buildVehicleSelection(Game& g) {
                                     "cashText", " 0");
     Button& videoButton = button(canvas, "VideoButton", "+500 FREE", "video");
 
+    // The name and the price stand on dark plates: behind them is the garage, pale in places.
     Text& name = style::title(canvas, "VehicleName", L.rect("VehicleName"), "", L.font("VehicleName", 92));
+    name.backColor = style::kTrack;
     VehicleNameLabel& nameLabel = g.createObject("VehicleNameLabel").add<VehicleNameLabel>();
     for (const GarageVehicle& v : vehicles) nameLabel.names.push_back(v.name);
     nameLabel.label = &name;
@@ -94,6 +96,7 @@ void buildVehicleSelection(Game& g) {
     Panel& btn = ui::panel(canvas, "Btn", L.rect("Btn"));
     Text& price = style::label(btn.object(), L, "Btn/BusPriceText", "", 72, style::kGold);
     price.bold = true;
+    price.backColor = style::kTrack;
     Button& select = button(btn.object(), "Btn/SelectButton", "SELECT");
     Button& buy = button(btn.object(), "Btn/BuyButton", "BUY", "cart");
     buy.object().setActive(false);  // the garage opens on vehicle 1, which is always owned

@@ -122,7 +122,8 @@ public:
         widgetsInDrawOrder(game, widgets_);
         if (AdDisplay* ads = adDisplay(game)) {
             advert_ = ads->fullScreen().kind != AdFullScreenView::Kind::None;
-            for (const AdBannerView& b : ads->banners()) banners_.push_back(adBannerRect(b));
+            for (const AdBannerView& b : ads->banners())
+                banners_.push_back(adBannerRect(b, game.canvasSize()));
         }
     }
     bool advertUp() const { return advert_; }

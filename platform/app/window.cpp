@@ -112,6 +112,7 @@ int runWindow(Game& game, const AppOptions& opt, const WindowHooks& hooks) {
         int ww = 0, wh = 0;
         window.drawableSize(ww, wh);
         Letterbox box = Letterbox::fit(ww, wh);
+        game.setCanvasSize(box.canvasSize());
         SDL_Event e;
         while (window.poll(e)) {
             if (e.type == SDL_QUIT) game.quit();

@@ -61,6 +61,7 @@ bool OffscreenView::open(Game& game, int w, int h) {
         return false;
     }
     box_ = Letterbox::fit(w, h);
+    game.setCanvasSize(box_.canvasSize());
     glGenFramebuffers(1, &gl_->fbo);
     glGenRenderbuffers(1, &gl_->color);
     glBindRenderbuffer(GL_RENDERBUFFER, gl_->color);

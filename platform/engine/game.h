@@ -151,6 +151,11 @@ public:
     void addSystem(System* s);
     void removeSystem(System* s);
 
+    // The UI canvas in canvas units: 2560 × 1440 for a 16:9 window (and headless). A window of another shape
+    // widens or heightens it so that the 2560 × 1440 frame always fits and the canvas fills the window.
+    Vec2 canvasSize() const { return canvasSize_; }
+    void setCanvasSize(Vec2 size) { canvasSize_ = size; }
+
     // Graphics quality 0 … 5 (5 is the highest).
     int qualityLevel() const { return quality_; }
     void setQualityLevel(int level);
@@ -267,6 +272,7 @@ private:
     bool inFrame_ = false;
     double accumulator_ = 0;
     int quality_ = 5;
+    Vec2 canvasSize_{2560, 1440};
     bool quit_ = false;
     bool paused_ = false;
     int modal_ = 0;

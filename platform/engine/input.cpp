@@ -114,6 +114,7 @@ void Input::queueTouch(int id, Vec2 p, TouchPhase phase) {
 }
 
 void Input::setAxis(std::string_view name, float value) {
+    if (std::fabs(value) > 0.3f) touchLast_ = false;  // a stick or trigger pushed in earnest
     if (name == "Horizontal")
         horizontal_ = value;
     else if (name == "Vertical")
@@ -149,6 +150,8 @@ void Input::beginFrame() {
             case Event::KeyEv:
                 if (e.key == Key::Unknown) break;
                 if (e.down && !held_[idx(e.key)]) down_[idx(e.key)] = true;
+                // The window's own keys (frame rate, full screen, screenshot) say nothing of how one plays.
+                if (e.down && (e.key < Key::F1 || e.key > Key::F12)) touchLast_ = false;
                 if (!e.down && held_[idx(e.key)]) up_[idx(e.key)] = true;
                 held_[idx(e.key)] = e.down;
                 break;
@@ -168,6 +171,7 @@ void Input::beginFrame() {
                 scroll_ += e.f;
                 break;
             case Event::TouchEv: {
+                if (e.phase == TouchPhase::Began) touchLast_ = true;
                 auto it = std::find_if(touches_.begin(), touches_.end(),
                                        [&](const Touch& t) { return t.id == e.id; });
                 if (it == touches_.end()) {

@@ -109,6 +109,9 @@ public:
     Vec2 mousePosition() const { return mouse_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Whether the player's last input was a touch (or the mouse, which acts as a finger) rather than a key
+    // or a gamepad: true until the first key or stick. The on-screen driving controls are drawn only then.
+    bool touchLastUsed() const { return touchLast_; }
     // Any text typed this frame (for input fields).
     const std::string& typedText() const { return typed_; }
 
@@ -154,6 +157,7 @@ private:
     const NamedAxis* namedAxis(std::string_view name) const;
     NamedAxis& namedAxis(std::string_view name);
     std::vector<Touch> touches_;
+    bool touchLast_ = true;
     std::string typed_;
     std::vector<Event> queue_, work_;
 };

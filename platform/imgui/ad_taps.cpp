@@ -21,7 +21,7 @@ bool AdTaps::began(Vec2 p, int& tag) {
     }
     std::vector<AdBannerView> banners = ads->banners();
     for (int i = static_cast<int>(banners.size()) - 1; i >= 0; --i)
-        if (adBannerRect(banners[static_cast<size_t>(i)]).contains(p)) {
+        if (adBannerRect(banners[static_cast<size_t>(i)], game_.canvasSize()).contains(p)) {
             tag = i;
             return true;
         }
@@ -34,11 +34,11 @@ void AdTaps::ended(int tag, Vec2 p, bool cancelled) {
     if (tag >= 0) {
         std::vector<AdBannerView> banners = ads->banners();
         if (tag < static_cast<int>(banners.size()) &&
-            adBannerRect(banners[static_cast<size_t>(tag)]).contains(p))
+            adBannerRect(banners[static_cast<size_t>(tag)], game_.canvasSize()).contains(p))
             ads->clickBanner(static_cast<size_t>(tag));
         return;
     }
-    std::string_view act = adTapAction(ads->fullScreen(), p);
+    std::string_view act = adTapAction(ads->fullScreen(), p, game_.canvasSize());
     if (act == "close")
         ads->close();
     else if (act == "finish")

@@ -296,7 +296,9 @@ void UiDrawer::draw(Game& game, const Letterbox& box) {
     ImGuiPainter painter(*this, dl, box);
     const Widget* popup = nullptr;
     widgetsDrawn_ = 0;
+    const bool touch = game.input().touchLastUsed();
     for (const Widget* w : widgets_) {
+        if (!touch && touchOnly(w->object())) continue;
         w->paint(painter);
         if (w->popupOpen()) popup = w;
         ++widgetsDrawn_;

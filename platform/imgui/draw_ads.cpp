@@ -1,13 +1,11 @@
 #include "platform/imgui/draw_ads.h"
 
-#include "platform/ui/widget.h"
-
 namespace gb {
 
-Rect adBannerRect(const AdBannerView& b) {
+Rect adBannerRect(const AdBannerView& b, Vec2 canvas) {
     float w = b.width * kAdUnitsPerPoint, h = b.height * kAdUnitsPerPoint;
-    float left = 0, cx = (kCanvasWidth - w) / 2, right = kCanvasWidth - w;
-    float top = kCanvasHeight - h, cy = (kCanvasHeight - h) / 2, bottom = 0;
+    float left = 0, cx = (canvas.x - w) / 2, right = canvas.x - w;
+    float top = canvas.y - h, cy = (canvas.y - h) / 2, bottom = 0;
     switch (b.corner) {
         case AdCorner::TopLeft:
             return {left, top, w, h};
@@ -27,19 +25,19 @@ Rect adBannerRect(const AdBannerView& b) {
     return {left, top, w, h};
 }
 
-Rect adCardRect() {
-    return {0, 0, kCanvasWidth, kCanvasHeight};
+Rect adCardRect(Vec2 canvas) {
+    return {0, 0, canvas.x, canvas.y};
 }
 
-Rect adCloseRect() {
-    return {kCanvasWidth - 200, kCanvasHeight - 200, 160, 160};
+Rect adCloseRect(Vec2 canvas) {
+    return {canvas.x - 200, canvas.y - 200, 160, 160};
 }
 
-const char* adTapAction(const AdFullScreenView& v, Vec2 p) {
+const char* adTapAction(const AdFullScreenView& v, Vec2 p, Vec2 canvas) {
     using K = AdFullScreenView::Kind;
     if (v.kind == K::None) return "";
     if (v.kind == K::Splash) return "close";
-    if (!v.closable || !adCloseRect().contains(p)) return "click";
+    if (!v.closable || !adCloseRect(canvas).contains(p)) return "click";
     return v.elapsed >= v.length ? "finish" : "close";
 }
 

@@ -38,7 +38,7 @@ void UiDrawer::drawAds(ImDrawList* dl, Game& game, const Letterbox& box) {
     if (!ads) return;
     const float s = box.scale;
     for (const AdBannerView& b : ads->banners()) {
-        Rect cr = adBannerRect(b);
+        Rect cr = adBannerRect(b, box.canvasSize());
         Box r = win(box, cr);
         dl->AddRectFilled(r.min, r.max, IM_COL32(250, 250, 246, 255));
         dl->AddRect(r.min, r.max, IM_COL32(120, 120, 120, 255), 0, 0, std::max(1.f, 3 * s));
@@ -59,7 +59,7 @@ void UiDrawer::drawAds(ImDrawList* dl, Game& game, const Letterbox& box) {
 
     AdFullScreenView v = ads->fullScreen();
     if (v.kind == AdFullScreenView::Kind::None) return;
-    Box full = win(box, adCardRect());
+    Box full = win(box, adCardRect(box.canvasSize()));
     dl->AddRectFilled(full.min, full.max, IM_COL32(12, 14, 22, 240));
     // The card: a coloured stage with the advertiser's line.
     Rect stage{280, 260, 2000, 920};
@@ -91,7 +91,7 @@ void UiDrawer::drawAds(ImDrawList* dl, Game& game, const Letterbox& box) {
     drawText(dl, line, 56, false, IM_COL32(235, 235, 240, 255), foot.min.x, foot.min.y, foot.max.x,
              foot.max.y, 1, s);
     if (v.closable && v.kind != AdFullScreenView::Kind::Splash) {
-        Box c = win(box, adCloseRect());
+        Box c = win(box, adCloseRect(box.canvasSize()));
         ImVec2 mid{(c.min.x + c.max.x) / 2, (c.min.y + c.max.y) / 2};
         float rad = (c.max.x - c.min.x) / 2;
         dl->AddCircleFilled(mid, rad, IM_COL32(240, 240, 240, 235), 32);

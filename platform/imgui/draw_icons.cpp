@@ -77,7 +77,8 @@ void circularArrow(const Pen& pen) {
 static const char* const kIcons[] = {"lock",    "arrow_left", "arrow_right", "pause", "play",    "home",
                                      "restart", "next",       "nitro",       "abs",   "esp",     "lights",
                                      "repair",  "reset",      "star",        "coin",  "diamond", "video",
-                                     "close",   "settings",   "sound",       "music", "cart"};
+                                     "close",   "settings",   "sound",       "music", "cart",    "gas",
+                                     "brake",   "handbrake",  "run",         "jump"};
 
 bool isIcon(std::string_view name) {
     for (const char* n : kIcons)
@@ -170,6 +171,26 @@ bool drawIcon(ImDrawList* dl, std::string_view name, ImVec2 mn, ImVec2 mx, ImU32
         pen.line(0.35f, -0.16f, 0.35f, 0.44f, 0.07f);
         const float beam[] = {-0.12f, 0.3f, 0.38f, 0.4f, 0.38f, 0.48f, -0.12f, 0.38f};
         pen.poly(beam, 4);
+    } else if (name == "gas" || name == "brake") {
+        // A pedal seen from the seat: a tall plate with grip ribs (the brake's wide and square).
+        float hw = name == "gas" ? 0.2f : 0.32f, top = name == "gas" ? 0.44f : 0.3f;
+        pen.rect(-hw, -0.44f, hw, top, 0.08f);
+        pen.col = IM_COL32(0, 0, 0, 130);
+        for (float y = -0.3f; y < top - 0.08f; y += 0.16f) pen.rect(-hw + 0.07f, y, hw - 0.07f, y + 0.06f);
+    } else if (name == "handbrake") {
+        // The dashboard's parking-brake lamp: (P) between two arcs.
+        pen.ring(0, 0, 0.28f, 0.07f);
+        pen.arc(0, 0, 0.42f, kTau * 0.36f, kTau * 0.64f, 0.07f);
+        pen.arc(0, 0, 0.42f, -kTau * 0.14f, kTau * 0.14f, 0.07f);
+        pen.text("P", 0.36f);
+    } else if (name == "run") {
+        // Two chevrons: forward.
+        pen.tri(-0.36f, 0.4f, 0.04f, 0, -0.36f, -0.4f);
+        pen.tri(0, 0.4f, 0.4f, 0, 0, -0.4f);
+    } else if (name == "jump") {
+        pen.tri(0, 0.44f, 0.38f, 0.04f, -0.38f, 0.04f);
+        pen.rect(-0.14f, -0.2f, 0.14f, 0.06f);
+        pen.rect(-0.38f, -0.44f, 0.38f, -0.32f, 0.04f);
     } else if (name == "cart") {
         pen.line(-0.46f, 0.3f, -0.3f, 0.3f, 0.07f);
         const float basket[] = {-0.32f, 0.2f, 0.44f, 0.2f, 0.34f, -0.14f, -0.22f, -0.14f};

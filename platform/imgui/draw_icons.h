@@ -1,7 +1,8 @@
 // platform/imgui/draw_icons.h — the procedural sprite icons, drawn into a rectangle with one colour.
 //
 // Names: lock, arrow_left, arrow_right, pause, play, home, restart, next, nitro, abs, esp, lights, repair,
-// reset, star, coin, diamond, video, close, settings, sound, music, cart. Unknown names draw nothing.
+// reset, star, coin, diamond, video, close, settings, sound, music, cart, gas, brake, handbrake, run, jump.
+// Unknown names draw nothing.
 #pragma once
 
 #include <imgui.h>

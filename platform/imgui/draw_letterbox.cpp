@@ -12,21 +12,22 @@ Letterbox Letterbox::fit(int w, int h) {
     l.windowW = std::max(w, 1);
     l.windowH = std::max(h, 1);
     l.scale = std::min(l.windowW / kCanvasWidth, l.windowH / kCanvasHeight);
-    l.pictureW = std::max(1, static_cast<int>(std::lround(kCanvasWidth * l.scale)));
-    l.pictureH = std::max(1, static_cast<int>(std::lround(kCanvasHeight * l.scale)));
-    l.left = std::floor((l.windowW - l.pictureW) * 0.5f);
-    l.top = std::floor((l.windowH - l.pictureH) * 0.5f);
+    l.pictureW = l.windowW;
+    l.pictureH = l.windowH;
+    // The side the 16:9 frame fills exactly keeps its length (no rounding drift at 16:9).
+    l.canvasW = l.windowW / kCanvasWidth <= l.windowH / kCanvasHeight ? kCanvasWidth : l.windowW / l.scale;
+    l.canvasH = l.windowW / kCanvasWidth <= l.windowH / kCanvasHeight ? l.windowH / l.scale : kCanvasHeight;
     return l;
 }
 
 Vec2 Letterbox::toCanvas(float px, float py) const {
-    float sx = static_cast<float>(pictureW) / kCanvasWidth, sy = static_cast<float>(pictureH) / kCanvasHeight;
-    return {(px - left) / sx, kCanvasHeight - (py - top) / sy};
+    float sx = static_cast<float>(pictureW) / canvasW, sy = static_cast<float>(pictureH) / canvasH;
+    return {(px - left) / sx, canvasH - (py - top) / sy};
 }
 
 Vec2 Letterbox::toWindow(Vec2 c) const {
-    float sx = static_cast<float>(pictureW) / kCanvasWidth, sy = static_cast<float>(pictureH) / kCanvasHeight;
-    return {left + c.x * sx, top + (kCanvasHeight - c.y) * sy};
+    float sx = static_cast<float>(pictureW) / canvasW, sy = static_cast<float>(pictureH) / canvasH;
+    return {left + c.x * sx, top + (canvasH - c.y) * sy};
 }
 
 }  // namespace gb

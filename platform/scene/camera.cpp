@@ -24,7 +24,8 @@ Camera* Camera::main(Game& game) {
 }
 
 float Camera::aspect() const {
-    float w = viewport.w * kCanvasWidth, h = viewport.h * kCanvasHeight;
+    const Vec2 canvas = game().canvasSize();
+    float w = viewport.w * canvas.x, h = viewport.h * canvas.y;
     return h > 0 ? w / h : 16.f / 9.f;
 }
 
@@ -42,14 +43,16 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
         sy = local.y / (d * t);
     }
     // sx, sy in −1 … 1 across the viewport.
-    float vx = (viewport.x + viewport.w * (sx * 0.5f + 0.5f)) * kCanvasWidth;
-    float vy = (viewport.y + viewport.h * (sy * 0.5f + 0.5f)) * kCanvasHeight;
+    const Vec2 canvas = game().canvasSize();
+    float vx = (viewport.x + viewport.w * (sx * 0.5f + 0.5f)) * canvas.x;
+    float vy = (viewport.y + viewport.h * (sy * 0.5f + 0.5f)) * canvas.y;
     return {vx, vy, z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
-    float sx = ((s.x / kCanvasWidth) - viewport.x) / std::max(viewport.w, 1e-6f) * 2 - 1;
-    float sy = ((s.y / kCanvasHeight) - viewport.y) / std::max(viewport.h, 1e-6f) * 2 - 1;
+    const Vec2 canvas = game().canvasSize();
+    float sx = ((s.x / canvas.x) - viewport.x) / std::max(viewport.w, 1e-6f) * 2 - 1;
+    float sy = ((s.y / canvas.y) - viewport.y) / std::max(viewport.h, 1e-6f) * 2 - 1;
     Vec3 local;
     if (orthographic) {
         local = {sx * orthographicSize * aspect(), sy * orthographicSize, s.z};

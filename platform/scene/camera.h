@@ -28,14 +28,14 @@ class Camera : public Component {
     // The main camera: the first active, enabled camera tagged "MainCamera", else the first active camera.
     static Camera* main(Game& game);
 
-    // A world point on the 2560 × 1440 screen (origin bottom left): x, y in screen units, z = distance in
-    // front of the camera (negative when behind).
+    // A world point on the screen in canvas units (Game::canvasSize, origin bottom left): x, y in screen
+    // units, z = distance in front of the camera (negative when behind).
     Vec3 worldToScreenPoint(Vec3 world) const;
-    // A screen point (2560 × 1440, z = distance) back into the world.
+    // A screen point (canvas units, z = distance) back into the world.
     Vec3 screenToWorldPoint(Vec3 screen) const;
     bool hasEffect(std::string_view name) const;
     void removeEffect(std::string_view name);
-    float aspect() const;  // of its viewport on the 16:9 screen
+    float aspect() const;  // of its viewport on the canvas (the window's shape)
 };
 
 }  // namespace gb

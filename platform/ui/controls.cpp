@@ -266,11 +266,14 @@ void Button::paint(Painter& p) const {
     if (sprite.empty()) return;
     Color ic = luminance(c) > 0.7f && c.a > 0.5f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
     if (!interactable) ic.a = 0.55f;
-    // A button with a label keeps its icon in a square at its left end, clear of the text.
+    // A button with a label keeps its icon in a square at its left end, clear of the text, and in the
+    // label's colour.
     bool labelled = false;
     for (const Object* ch : object().children())
-        if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty())
+        if (const Text* t = ch->get<Text>(); t && ch->activeInHierarchy() && !t->text.empty()) {
             labelled = true;
+            ic = Color{t->color.r, t->color.g, t->color.b, ic.a};
+        }
     float h = r.h(), pad = h * 0.18f;
     Vec2 mn{r.min.x + pad, r.min.y + pad}, mx{r.min.x + h - pad, r.max.y - pad};
     if (!labelled) {

@@ -19,6 +19,8 @@ void Image::describe(ClassInfo& c) {
 
 void Text::paint(Painter& p) const {
     PaintRect r = p.toWindow(canvasRect());
+    if (backColor.a > 0 && !text.empty())
+        p.fillRect(r.min, r.max, backColor, std::min(r.max.y - r.min.y, r.max.x - r.min.x) * 0.2f);
     p.text(text, fontSize, bold, color, r.min, r.max, align);
 }
 

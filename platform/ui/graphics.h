@@ -17,6 +17,8 @@ class Text : public Widget {
     Color color = Color::white();
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    Color backColor =
+        Color::clear();  // a rounded plate filling the rectangle behind the text (alpha 0: none)
 
     void setText(std::string t) { text = std::move(t); }
     Text() { raycastTarget = false; }

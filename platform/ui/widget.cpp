@@ -1,5 +1,6 @@
 #include "platform/ui/widget.h"
 
+#include "platform/engine/game.h"
 #include "platform/engine/object.h"
 #include "platform/ui/painter.h"
 
@@ -15,14 +16,21 @@ static Rect layoutIn(const RectLayout& l, Rect p) {
 }
 
 Rect canvasRectOf(const Object& o) {
-    if (o.get<Canvas>() && !o.get<Widget>()) return {0, 0, kCanvasWidth, kCanvasHeight};
-    Rect parent = o.parent() ? canvasRectOf(*o.parent()) : Rect{0, 0, kCanvasWidth, kCanvasHeight};
+    const Vec2 size = o.game().canvasSize();
+    if (o.get<Canvas>() && !o.get<Widget>()) return {0, 0, size.x, size.y};
+    Rect parent = o.parent() ? canvasRectOf(*o.parent()) : Rect{0, 0, size.x, size.y};
     if (const Widget* w = o.get<Widget>()) return layoutIn(w->rect, parent);
     return parent;
 }
 
 Rect Widget::canvasRect() const {
     return canvasRectOf(object());
+}
+
+bool touchOnly(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->get<TouchOnly>()) return true;
+    return false;
 }
 
 Canvas* canvasOf(const Object& o) {

@@ -1,6 +1,8 @@
 // platform/ui/widget.h — the canvas and the rectangle every widget is laid out in.
 //
-// The canvas is 2560 × 1440 logical units, origin bottom left, y up; the window scales and letterboxes it.
+// The canvas is 2560 × 1440 logical units at 16:9, origin bottom left, y up; the window scales it to fit and
+// a window of another shape makes it wider or taller (Game::canvasSize), so widgets anchored to an edge
+// follow that edge of the window.
 // A widget's rectangle follows its parent's (the nearest ancestor with a widget or the canvas):
 // anchors are fractions of the parent's rectangle, `size` is added to the anchored span, `position` moves
 // the pivot from the anchors' reference point — so a widget with both anchors at (0.5, 0.5) is `size`
@@ -17,6 +19,7 @@ namespace gb {
 
 class Painter;
 
+// The 16:9 frame every layout is made for; the canvas is at least this large in both directions.
 constexpr float kCanvasWidth = 2560.f;
 constexpr float kCanvasHeight = 1440.f;
 
@@ -40,6 +43,15 @@ class Canvas : public Component {
     GB_COMPONENT(Canvas)
     int sortOrder = 0;
 };
+
+// Marks on-screen controls (pedals, steering, ...) that are drawn only while the player's last input was
+// a touch (Input::touchLastUsed), with everything below them. They stay active and keep taking taps either
+// way: only their drawing follows the input.
+class TouchOnly : public Component {
+    GB_COMPONENT(TouchOnly)
+};
+// True when `o` or an ancestor is marked TouchOnly.
+bool touchOnly(const Object& o);
 
 // Base of every drawn or touched UI element.
 class Widget : public Component {

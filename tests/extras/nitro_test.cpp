@@ -138,3 +138,21 @@ TEST(Nitro, BecomingActiveAgainStartsOff) {
     EXPECT_FALSE(w.on());
     EXPECT_FALSE(w.nitro->settling());
 }
+
+TEST(Nitro, AResetOrRespawnDuringABoostPutsTheViewBackAtItsBaseField) {
+    // A reset and a respawn both switch the car off and on again, which ends the pickup's routine; the
+    // view must not stay wide for good. Cut off while boosting, and while settling after a release.
+    for (bool released : {false, true}) {
+        NitroWorld w;
+        w.cam->fieldOfView = 60;
+        w.pick();
+        w.step(1.0);
+        ASSERT_GT(w.cam->fieldOfView, 75.f);
+        if (released) w.nitro->StopNos(), w.step(0.2);
+        w.car->setActive(false);
+        w.car->setActive(true);
+        EXPECT_EQ(w.cam->fieldOfView, 60.f) << (released ? "settling" : "boosting");
+        w.step(3.0);
+        EXPECT_EQ(w.cam->fieldOfView, 60.f) << "and it stays there";
+    }
+}

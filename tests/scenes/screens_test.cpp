@@ -1,10 +1,14 @@
-// Every screen as a player sees it at 1280 × 720, drawn offscreen: no two controls a player can press
-// overlap (nor does an advert banner cover one), every icon asked for is one the drawer knows, a button's
-// icon leaves its label clear, and every label fits its rectangle without running into another.
-// GEARBOLT_SCREENS_DIR=DIR keeps the pictures as DIR/<screen>.png to look at.
+// Every screen as a player sees it at 1280 × 720 and in a 4:3 window, drawn offscreen: no two controls a
+// player can press overlap (nor does an advert banner cover one), every icon asked for is one the drawer
+// knows, a button's icon leaves its label clear, every label fits its rectangle without running into
+// another, and every label stands out from what is drawn behind it by at least 4.5 : 1 (relative
+// luminance, as the web's accessibility rules measure it).
+// GEARBOLT_SCREENS_DIR=DIR keeps the pictures as DIR/<screen>[-WxH].png to look at.
 #include <gtest/gtest.h>
 #include <stb/stb_truetype.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -136,6 +140,36 @@ void collect(Object& o, OnTop& out) {
     for (Object* ch : o.children()) collect(*ch, out);
 }
 
+// Relative luminance of an sRGB colour, 0 … 1.
+float luminance(float r, float g, float b) {
+    auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+float contrast(float la, float lb) {
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The contrast of a label's colour against the picture behind it (drawn without any text): the worst of
+// its letters' rectangle, leaving out the 5 % of pixels that differ least (an icon's edge, a bar's end).
+float labelContrast(const OffscreenView& back, const Text& t, const Rect& letters) {
+    const Letterbox& box = back.box();
+    const Vec2 a = box.toWindow({letters.x, letters.y + letters.h}),
+               b = box.toWindow({letters.x + letters.w, letters.y});
+    std::vector<float> ratios;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); y += 2)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); x += 2) {
+            const Rgba p = back.pixel(x, y);
+            const float al = t.color.a;  // the label over what is behind it
+            const float br = p.r / 255.f, bg = p.g / 255.f, bb = p.b / 255.f;
+            const float lt = luminance(t.color.r * al + br * (1 - al), t.color.g * al + bg * (1 - al),
+                                       t.color.b * al + bb * (1 - al));
+            ratios.push_back(contrast(lt, luminance(br, bg, bb)));
+        }
+    if (ratios.empty()) return 21;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 20];
+}
+
 struct Screen {
     const char* name;
     const char* scene;
@@ -199,7 +233,7 @@ const Screen kScreens[] = {
 
 }  // namespace
 
-TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
+static void checkScreens(int width, int height) {
     [[maybe_unused]] GlLeakScope leaks;
     Fonts fonts;
     if (!fonts.ok()) GTEST_SKIP() << "no DejaVu fonts";
@@ -217,19 +251,25 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
         if (std::string(s.scene) != "Boot") f.run(1.2);
         if (s.setup) s.setup(f);
         OffscreenView view;
-        if (!view.open(f.game, 1280, 720)) GTEST_SKIP() << "no OpenGL 3.3 context";
+        if (!view.open(f.game, width, height)) GTEST_SKIP() << "no OpenGL 3.3 context";
         f.frames(1);
         view.draw(f.game);
-        if (keep) view.save(std::string(keep) + "/" + s.name + ".png");
+        const std::string size =
+            width == 1280 && height == 720 ? "" : "-" + std::to_string(width) + "x" + std::to_string(height);
+        if (keep) view.save(std::string(keep) + "/" + s.name + size + ".png");
 
         Object* canvas = f.game.find("Canvas");
         ASSERT_NE(canvas, nullptr);
         OnTop top;
         collect(*canvas, top);
         const std::vector<Control*>& controls = top.controls;
+        // A full-screen advert (the boot's splash) covers the screen's own labels.
+        AdDisplay* ads = adDisplay(f.game);
+        const bool underAdvert = ads && ads->fullScreen().kind != AdFullScreenView::Kind::None;
         std::vector<Rect> banners;
-        if (AdDisplay* ads = adDisplay(f.game))
-            for (const AdBannerView& b : ads->banners()) banners.push_back(adBannerRect(b));
+        if (ads)
+            for (const AdBannerView& b : ads->banners())
+                banners.push_back(adBannerRect(b, f.game.canvasSize()));
         for (size_t i = 0; i < controls.size(); ++i) {
             const Rect a = controls[i]->canvasRect();
             for (size_t j = i + 1; j < controls.size(); ++j) {
@@ -242,6 +282,12 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
         }
 
         EXPECT_EQ(top.unknownIcons, std::vector<std::string>{});
+
+        // The same picture with every label's letters left out: what lies behind each of them.
+        std::vector<Color> colors;
+        for (Text* t : top.labels) colors.push_back(t->color), t->color.a = 0;
+        view.draw(f.game);
+        for (size_t i = 0; i < top.labels.size(); ++i) top.labels[i]->color = colors[i];
 
         std::vector<std::pair<Rect, std::string>> drawn;  // where each label's letters are
         for (Text* t : top.labels) {
@@ -260,6 +306,10 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
             for (const Rect& b : banners) EXPECT_FALSE(overlap(letters, b)) << "a banner covers " << what;
             EXPECT_LE(widest, r.w + 1) << what << " is wider than its rectangle";
             EXPECT_LE(n * t->fontSize * 1.12f, r.h + 1) << what << " takes " << n << " lines";
+            if (!underAdvert) {
+                EXPECT_GE(labelContrast(view, *t, letters), 4.5f)
+                    << what << " does not stand out from behind it";
+            }
 
             // A button's icon sits in a square at its left end; the label must start clear of it.
             Object* parent = t->object().parent();
@@ -271,4 +321,13 @@ TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
             }
         }
     }
+}
+
+TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1280x720) {
+    checkScreens(1280, 720);
+}
+
+// A 4:3 window: the canvas grows taller and the layouts anchored to its edges follow them.
+TEST(Screens, NoControlsOverlapAndEveryLabelFitsAt1024x768) {
+    checkScreens(1024, 768);
 }

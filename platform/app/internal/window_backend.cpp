@@ -61,6 +61,8 @@ bool WindowBackend::open(const WindowSpec& spec) {
     if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (spec.hidden) flags |= SDL_WINDOW_HIDDEN;
     int w = std::clamp(spec.width, 160, 7680), h = std::clamp(spec.height, 90, 4320);
+    if (w != spec.width || h != spec.height)
+        log_.f("window: %dx%d is beyond what a window can be; opening %dx%d", spec.width, spec.height, w, h);
     window_ =
         SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {

@@ -1,7 +1,7 @@
 // Taps, drags, keys and gamepad reach the widgets as a player's would, through the window's event
-// translation and the pointer system: a click on a scaled, letterboxed window lands on the button drawn
-// there, hold buttons feed the vehicle's axes, N and R press the scene's own buttons, and a full-screen
-// advert takes every tap.
+// translation and the pointer system: a click on a window of any shape lands on the button drawn there,
+// hold buttons feed the vehicle's axes, N and R press the scene's own buttons, and a full-screen advert
+// takes every tap.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -124,30 +124,42 @@ struct Ui : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Ui, AClickOnAScaledLetterboxedWindowReachesTheButtonDrawnThere) {
-    // Two buttons side by side in the canvas's lower half; windows wider and taller than 16:9.
+TEST_F(Ui, AClickOnAWindowOfAnyShapeReachesTheButtonDrawnThere) {
+    // A button anchored to the bottom-left corner and one to the top-right: on every window shape each
+    // stays at its corner, 16:9 or wider or taller, and the canvas fills the window.
     button("Left", {1000, 300, 260, 200});
-    Button& right = control<Button>("Right", {1300, 300, 260, 200});
+    Button& right = control<Button>("Right", {0, 0, 260, 200});
+    right.rect = RectLayout::at({1, 1}, {-100, -100}, {260, 200});
     Probe& rp = game.createObject("RightProbe").add<Probe>();
     right.onClick.push_back(bind(rp, "Hit"));
 
     struct Win {
         int w, h;
     };
-    for (Win win : {Win{1000, 1000}, Win{2000, 600}, Win{640, 360}}) {
+    for (Win win : {Win{1280, 720}, Win{1000, 1000}, Win{2000, 600}, Win{1024, 768}, Win{640, 360}}) {
         Letterbox box = Letterbox::fit(win.w, win.h);
-        // The right button's centre (1430, 400) by hand: scale to fit, centre, flip y.
+        game.setCanvasSize(box.canvasSize());
+        EXPECT_EQ(box.pictureW, win.w);
+        EXPECT_EQ(box.pictureH, win.h);
+        // The 2560 × 1440 frame fits the window exactly in one direction; the canvas grows in the other.
         float s = std::min(win.w / 2560.f, win.h / 1440.f);
-        float left = (win.w - 2560 * s) / 2, top = (win.h - 1440 * s) / 2;
-        int x = static_cast<int>(left + 1430 * s), y = static_cast<int>(top + (1440 - 400) * s);
+        EXPECT_NEAR(box.scale, s, 1e-6f);
+        EXPECT_NEAR(box.canvasW * s, win.w, 0.5f) << win.w << "x" << win.h;
+        EXPECT_NEAR(box.canvasH * s, win.h, 0.5f) << win.w << "x" << win.h;
+        // The left button's centre (1130, 400) from the bottom-left corner; the right one's 230 units in
+        // and 200 down from the top-right corner — by hand: scale, flip y.
+        int lx = static_cast<int>(1130 * s), ly = static_cast<int>(win.h - 400 * s);
+        int rx = static_cast<int>(win.w - 230 * s), ry = static_cast<int>(200 * s);
         int before = rp.hits, leftBefore = probe->hits;
-        click(box, x, y);
+        click(box, rx, ry);
         EXPECT_EQ(rp.hits, before + 1) << win.w << "x" << win.h;
         EXPECT_EQ(probe->hits, leftBefore) << win.w << "x" << win.h;
-        // A click in a letterbox bar (or just beside the picture) reaches nothing.
-        if (top > 2) click(box, x, 1);
-        if (left > 2) click(box, 1, y);
+        click(box, lx, ly);
+        EXPECT_EQ(probe->hits, leftBefore + 1) << win.w << "x" << win.h;
         EXPECT_EQ(rp.hits, before + 1);
+        // Between them reaches nothing.
+        click(box, (lx + rx) / 2, (ly + ry) / 2);
+        EXPECT_EQ(probe->hits + rp.hits, leftBefore + before + 2);
     }
 }
 
