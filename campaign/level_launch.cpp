@@ -69,7 +69,7 @@ void applyLevelOptions(Game& game, const LevelLaunchOptions& opt, const AppOptio
         launch.autopilot = true;
         launch.demoLastLevel = kDemoLevels;
         progress::setCurrentLevel(game.store(), 1);
-        firstScene = "Levels";
+        firstScene = launch.demoOpening.empty() ? "Levels" : launch.demoOpening;
         return;
     }
     if (!opt.demoDir.empty()) launch.autopilot = true;

@@ -10,7 +10,8 @@
 // `--autopilot` lets the autopilot drive the robot and then the car of the level scene.
 // `--demo DIR` (what scripts/play runs without a display) plays the first levels one after another with the
 // autopilot, unless --level names one, on a store in memory (the player's save is never touched), and
-// writes pictures to DIR.
+// writes pictures to DIR. Another part of the game may put a scene of its own before the levels
+// (`demoOpening`: the city's drift course).
 #pragma once
 
 #include <string>
@@ -23,14 +24,16 @@ namespace gb {
 
 // The switches the level scene reads.
 struct LevelLaunchShared {
-    bool autopilot = false;  // --autopilot: the autopilot drives the player's robot and car
-    int demoLastLevel = 0;   // the demo goes on to the next level after each one won, up to this one
+    bool autopilot = false;   // --autopilot: the autopilot drives the player's robot and car
+    int demoLastLevel = 0;    // the demo goes on to the next level after each one won, up to this one
+    std::string demoOpening;  // a scene the demo shows before its levels (it loads "Levels" when done)
 };
 
 constexpr int kDemoLevels = 3;  // levels the demo plays in a row
 // The demo's pictures: one every 10 s; the last comes after the autopilot has finished level 3 (some 100 s
-// of play with the first vehicle, the loading screens included), and the run ends with it.
-constexpr int kDemoPictures = 11;
+// of play with the first vehicle, the loading screens included, after the city's 12 s opening), and the
+// run ends with it.
+constexpr int kDemoPictures = 12;
 constexpr double kDemoPictureEvery = 10;
 constexpr double kLevelRunSeconds = 600;  // game seconds a headless level run may take by default
 

@@ -115,6 +115,8 @@ class GameController final : public Component {
     ObjectRef bonusCash;                    // first-completion banner (4 s)
     ObjectRef bonusDiamonds;                // diamond-bonus banner (4 s)
     Handle<Text> bonusdiamondsText;         // amount on the diamond banner
+    ObjectRef DoubleCashButton;             // the complete panel's double cash: gone after use until a tally
+    Handle<Text> timeTrialCashText;         // reward on the time-trial offer (as `_checkpointCashText`)
 
     // --- lifecycle -----------------------------------------------------------------------------------------
     void Start() override;

@@ -88,6 +88,7 @@ void GameController::tally(const char* update, const char* complete, bool hideRe
     if (hideReadouts) setActive(CheckpoinMode_UI, false);
     setWalletLabel(TotalCashText, cash(game().store()));
     setActive(GameCompletePanel, true);
+    setActive(DoubleCashButton, doubleAvailable_);
     if (!tallyDue_) return;  // paid already (a run started before the panel opened)
     game().tweens().value(*this, {.from = 0,
                                   .to = static_cast<float>(tallyReward_),
@@ -209,6 +210,7 @@ void GameController::UpdateTotalGameCash(int newcash) {
 void GameController::DoubleCash() {
     if (!doubleAvailable_) return;  // once per completed run
     doubleAvailable_ = false;
+    setActive(DoubleCashButton, false);  // back with the next run's tally
     UpdateTotalGameCash(saturatingAdd(doubleReward_, doubleReward_));
 }
 

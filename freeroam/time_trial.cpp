@@ -17,6 +17,7 @@ void GameController::ShowTimeTrialMode() {
     openOffer(TimeTrialPanel);
     s.checkPointCash = tableInt(CashArray, rand, "CashArray");
     setText(_checkpointCashText, std::to_string(s.checkPointCash));
+    setText(timeTrialCashText, std::to_string(s.checkPointCash));
     setText(_timetocompleteText, FormatTime(tableFloat(TimeArray, rand, "TimeArray")));
 }
 

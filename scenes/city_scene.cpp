@@ -18,6 +18,7 @@
 #include "core/driven_vehicle.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/city_data.h"
+#include "freeroam/course_launch.h"
 #include "freeroam/drift_script.h"
 #include "freeroam/game_controller.h"
 #include "platform/scene/audio_source.h"
@@ -327,6 +328,9 @@ void buildCity(Game& g) {
     c.fieldOfView = 60;
     c.farClip = 2000;
     cam.add<VehicleCamera>();
+
+    // Opened for a run from the command line (--course): the run starts on the first frame.
+    if (g.shared<CourseLaunchShared>().course >= 0) g.createObject("CourseLaunch").add<CourseLaunch>();
 }
 
 std::string checkCityData() {

@@ -7,185 +7,208 @@
 #include "frontend/panel_switch.h"
 #include "platform/engine/animator.h"
 #include "platform/ui/builder.h"
+#include "scenes/screen_layout.h"
 #include "scenes/style.h"
 
 namespace gb::city {
 
 namespace {
-const Color kPanel = Color::hex(0x10151f, 0.88f);
-const Color kGo = Color::hex(0x2fbf4a);
-const Color kStop = Color::hex(0xd8322b);
-const Color kBlue = Color::hex(0x2d6cdf);
-const Color kGrey = Color::hex(0x3a4150, 0.85f);
-const Color kGold = Color::hex(0xe0a526);
 
-RectLayout at(Vec2 anchor, Vec2 pos, Vec2 size) {
-    return RectLayout::at(anchor, pos, size);
-}
+// Widgets laid out by data/ui/City.json, each by its path on the canvas.
+struct Builder {
+    Game& g;
+    GameController& gc;
+    ScreenLayout L;
 
-Button& action(Object& parent, const char* name, RectLayout r, const char* label, Component& target,
-               const char* op, Color c = kBlue) {
-    Button& b = ui::button(parent, name, r, label, "", c);
-    b.onClick.push_back(bind(target, op));
-    return b;
-}
-
-// A centred dialog that starts hidden; its buttons close it through its PanelSwitch.
-Object& dialog(Object& canvas, const char* name, const char* title, Vec2 size = {1300, 820}) {
-    Panel& p = ui::panel(canvas, name, RectLayout::centered({0, 0}, size), kPanel);
-    p.cornerRadius = 36;
-    ui::text(p.object(), "Title", at({0.5f, 1}, {0, -100}, {size.x - 100, 120}), title, 88);
-    p.object().add<PanelSwitch>();
-    p.object().setActive(false);
-    return p.object();
-}
-
-Object& offer(Object& canvas, const char* name, const char* title) {
-    Object& o = dialog(canvas, name, title, {1200, 760});
-    o.add<Animator>();  // "fadein"
-    return o;
-}
+    Button& action(Object& parent, const std::string& key, const char* label, Component& target,
+                   const char* op, Color fallback = style::kSecondary) {
+        Button& b = style::bigButton(parent, last(key), L.rect(key), label, L.color(key, fallback), "",
+                                     L.font(key, 60));
+        b.onClick.push_back(bind(target, op));
+        return b;
+    }
+    Text& label(Object& parent, const std::string& key, const char* value, float size = style::kHeading,
+                Color colour = style::kText) {
+        return style::label(parent, L, key, value, size, colour);
+    }
+    // A centred panel that starts hidden, with its title; its buttons close it through its PanelSwitch.
+    Object& dialog(Object& canvas, const std::string& name, const char* title) {
+        Panel& p = style::card(canvas, name, L.rect(name), L.color(name, style::kHud));
+        p.cornerRadius = style::kCardRadius;
+        style::title(p.object(), "Title", L.rect(name + "/Title"), title, L.font(name + "/Title", 88));
+        p.object().add<PanelSwitch>();
+        p.object().setActive(false);
+        return p.object();
+    }
+    Object& offer(Object& canvas, const std::string& name, const char* title) {
+        Object& o = dialog(canvas, name, title);
+        o.add<Animator>();  // "fadein"
+        return o;
+    }
+    // A caption and its value side by side ("REWARD  300"); the value's label is returned.
+    Handle<Text> line(Object& panel, const std::string& name, const char* caption,
+                      Color colour = style::kGold) {
+        const std::string p = panel.name() + "/";
+        label(panel, p + name + "Label", caption, style::kBody);
+        return &label(panel, p + name, "0", 72, colour);
+    }
+    static std::string last(const std::string& key) {
+        const size_t slash = key.rfind('/');
+        return slash == std::string::npos ? key : key.substr(slash + 1);
+    }
+};
 
 void closes(Button& b, Object& panel) {
     b.onClick.push_back(bind(*panel.get<PanelSwitch>(), "SetActive", false));
 }
 
-Handle<Text> line(Object& parent, const char* label, const char* name, float y) {
-    ui::text(parent, (std::string(name) + "Label").c_str(), at({0.5f, 0.5f}, {-260, y}, {520, 100}), label,
-             60);
-    return &ui::text(parent, name, at({0.5f, 0.5f}, {260, y}, {520, 100}), "0", 72);
+// Start, another course and close: the three buttons of every offer.
+void offerButtons(Builder& B, Object& panel, const char* start, const char* another, const char* close) {
+    const std::string p = panel.name() + "/";
+    B.action(panel, p + "StartButton", "START", B.gc, start, style::kPrimary);
+    B.action(panel, p + "ChangeButton", "ANOTHER", B.gc, another);
+    B.action(panel, p + "CloseButton", "X", B.gc, close, style::kControl);
 }
+
 }  // namespace
 
 Object& buildCityUi(Game& g, GameController& gc, LevelDriver& driver) {
+    Builder B{g, gc, ScreenLayout::load("City", g.log())};
+    const ScreenLayout& L = B.L;
     Object& canvas = ui::canvas(g, "Canvas");
 
-    // The driving screen.
+    // The driving screen: the wallet, the controls, reset and pause.
     Object& controls = g.createObject("Controls", &canvas);
     driver.Controls = controls.ref();
-    gc.totalCashText = &ui::text(controls, "totalCashText", at({0, 1}, {260, -80}, {400, 100}), "0", 72);
+    gc.totalCashText = &style::counter(controls, "Cash", L.rect("Controls/Cash"), "coin",
+                                       L.color("Controls/Cash", style::kGold), "totalCashText", "0");
     gc.totalDiamondsText =
-        &ui::text(controls, "totalDiamondsText", at({0, 1}, {260, -180}, {400, 100}), "0", 72, kGold);
-    driver.left = &ui::button(controls, "LeftButton", at({0, 0}, {200, 200}, {230, 230}), "<", "", kGrey);
-    driver.right = &ui::button(controls, "RightButton", at({0, 0}, {480, 200}, {230, 230}), ">", "", kGrey);
-    driver.gas = &ui::button(controls, "AccelButton", at({1, 0}, {-200, 250}, {230, 330}), "GAS", "", kGo);
-    driver.brake =
-        &ui::button(controls, "BrakeButton", at({1, 0}, {-480, 200}, {230, 230}), "BRAKE", "", kStop);
-    driver.handbrake =
-        &ui::button(controls, "HandbrakeButton", at({1, 0}, {-760, 170}, {200, 170}), "HB", "", kGrey);
-    action(controls, "ResetButton", at({1, 1}, {-330, -110}, {200, 130}), "RESET", gc, "ResetCar", kGrey);
+        &style::counter(controls, "Gems", L.rect("Controls/Gems"), "diamond",
+                        L.color("Controls/Gems", style::kDiamond), "totalDiamondsText", "0");
+    auto pedal = [&](const char* name, const char* label, Color c) {
+        const std::string key = std::string("Controls/") + name;
+        return &style::bigButton(controls, name, L.rect(key), label, L.color(key, c), "", L.font(key, 60));
+    };
+    driver.left = pedal("LeftButton", "<", style::kControl);
+    driver.right = pedal("RightButton", ">", style::kControl);
+    driver.gas = pedal("AccelButton", "GAS", style::kPrimary);
+    driver.brake = pedal("BrakeButton", "BRAKE", style::kStop);
+    driver.handbrake = pedal("HandbrakeButton", "HB", style::kControl);
+    B.action(controls, "Controls/ResetButton", "RESET", gc, "ResetCar", style::kControl);
 
-    // Run read-outs.
+    // Run read-outs: the count, the drift score, the time with +10 s, the skip.
     Object& count = g.createObject("CheckpoinMode_UI", &controls);
     gc.CheckpoinMode_UI = count.ref();
-    ui::text(count, "CheckPointCountText", at({0.5f, 1}, {0, -90}, {600, 110}), "0 / 0", 84);
+    Text& countText = B.label(count, "Controls/CheckpoinMode_UI/CheckPointCountText", "0 / 0", 84);
     count.setActive(false);
     Object& drift = g.createObject("driftmode_UI", &controls);
     gc.driftmode_UI = drift.ref();
-    gc.driftDistanceText =
-        &ui::text(drift, "driftDistanceText", at({0.5f, 1}, {-300, -200}, {300, 100}), "0", 72);
-    gc.driftAddText = &ui::text(drift, "driftAddText", at({0.5f, 1}, {60, -200}, {320, 100}), "0/", 72);
-    gc.TotalDriftText = &ui::text(drift, "TotalDriftText", at({0.5f, 1}, {360, -200}, {300, 100}), "0", 72);
+    B.label(drift, "Controls/driftmode_UI/DriftLabel", "DRIFT", style::kBody);
+    gc.driftDistanceText = &B.label(drift, "Controls/driftmode_UI/driftDistanceText", "0", 72);
+    gc.driftAddText = &B.label(drift, "Controls/driftmode_UI/driftAddText", "0/", 72);
+    gc.TotalDriftText = &B.label(drift, "Controls/driftmode_UI/TotalDriftText", "0", 72);
     drift.setActive(false);
     Object& timeUi = g.createObject("Timemode_UI", &controls);
     gc.Timemode_UI = timeUi.ref();
-    gc.TimeText = &ui::text(timeUi, "TimeText", at({0.5f, 1}, {0, -200}, {500, 110}), "00:00:00", 84);
-    action(timeUi, "Increase5Seconds", at({0.5f, 1}, {420, -200}, {260, 120}), "+10 s", gc,
-           "Increase5Seconds", kGold);
+    gc.TimeText = &B.label(timeUi, "Controls/Timemode_UI/TimeText", "00:00:00", 84);
+    B.action(timeUi, "Controls/Timemode_UI/Increase5Seconds", "+10 s", gc, "Increase5Seconds",
+             style::kReward);
     timeUi.setActive(false);
+    // The read-outs sit over the street: a dark plate behind each keeps it readable (the drift labels'
+    // colours are the game's own and change as a run goes).
+    for (Text* t : {&countText, gc.driftDistanceText.get(), gc.driftAddText.get(), gc.TotalDriftText.get(),
+                    gc.TimeText.get()})
+        t->backColor = style::kHud;
     gc.skipBtn =
-        action(controls, "skipBtn", at({1, 1}, {-110, -260}, {180, 120}), "SKIP", gc, "SkipCheckpoint", kGold)
-            .object()
-            .ref();
+        B.action(controls, "Controls/skipBtn", "SKIP", gc, "SkipCheckpoint", style::kReward).object().ref();
     gc.skipBtn->setActive(false);
 
     // Offers.
-    Object& cp = offer(canvas, "checkpointPanel", "CHECKPOINT RUN");
+    Object& cp = B.offer(canvas, "checkpointPanel", "CHECKPOINT RUN");
     gc.checkpointPanel = cp.ref();
-    gc._checkpointCashText = line(cp, "REWARD", "_checkpointCashText", 140);
-    gc._TotalCheckpoints = line(cp, "CHECKPOINTS", "_TotalCheckpoints", 10);
-    action(cp, "StartButton", at({0.5f, 0}, {300, 120}, {460, 150}), "START", gc, "StartCheckPointMode", kGo);
-    action(cp, "ChangeButton", at({0.5f, 0}, {-300, 120}, {460, 150}), "ANOTHER", gc, "changeTarget");
-    action(cp, "CloseButton", at({1, 1}, {-90, -90}, {120, 120}), "X", gc, "HideCheckPointsMode", kGrey);
+    gc._checkpointCashText = B.line(cp, "_checkpointCashText", "REWARD");
+    gc._TotalCheckpoints = B.line(cp, "_TotalCheckpoints", "CHECKPOINTS", style::kText);
+    offerButtons(B, cp, "StartCheckPointMode", "changeTarget", "HideCheckPointsMode");
 
-    Object& dp = offer(canvas, "driftPanel", "DRIFT");
+    Object& dp = B.offer(canvas, "driftPanel", "DRIFT");
     gc.driftPanel = dp.ref();
-    gc.DriftRewardText = line(dp, "REWARD", "DriftRewardText", 140);
-    gc.totalDriftTextpanel = line(dp, "TARGET", "totalDriftTextpanel", 10);
-    action(dp, "StartButton", at({0.5f, 0}, {360, 120}, {400, 150}), "START", gc, "StartDriftingMode", kGo);
-    action(dp, "ChangeButton", at({0.5f, 0}, {-60, 120}, {380, 150}), "ANOTHER", gc, "changeTarget");
-    action(dp, "drift2x", at({0.5f, 0}, {-420, 120}, {300, 150}), "x+2", gc, "drift2x", kGold);
-    action(dp, "CloseButton", at({1, 1}, {-90, -90}, {120, 120}), "X", gc, "HideDriftMode", kGrey);
+    gc.DriftRewardText = B.line(dp, "DriftRewardText", "REWARD");
+    gc.totalDriftTextpanel = B.line(dp, "totalDriftTextpanel", "TARGET", style::kText);
+    offerButtons(B, dp, "StartDriftingMode", "changeTarget", "HideDriftMode");
+    B.action(dp, "driftPanel/drift2x", "x+2", gc, "drift2x", style::kReward);
 
-    Object& tp = offer(canvas, "TimeTrialPanel", "TIME TRIAL");
+    Object& tp = B.offer(canvas, "TimeTrialPanel", "TIME TRIAL");
     gc.TimeTrialPanel = tp.ref();
-    gc._timetocompleteText = line(tp, "TIME", "_timetocompleteText", 80);
-    action(tp, "StartButton", at({0.5f, 0}, {300, 120}, {460, 150}), "START", gc, "StartTimeTrialMode", kGo);
-    action(tp, "ChangeButton", at({0.5f, 0}, {-300, 120}, {460, 150}), "ANOTHER", gc, "changeTarget");
-    action(tp, "CloseButton", at({1, 1}, {-90, -90}, {120, 120}), "X", gc, "HideTimeTrialMode", kGrey);
+    gc.timeTrialCashText = B.line(tp, "timeTrialCashText", "REWARD");
+    gc._timetocompleteText = B.line(tp, "_timetocompleteText", "TIME", style::kText);
+    offerButtons(B, tp, "StartTimeTrialMode", "changeTarget", "HideTimeTrialMode");
 
-    Object& pp = offer(canvas, "ParkourPanel", "PARKOUR");
+    Object& pp = B.offer(canvas, "ParkourPanel", "PARKOUR");
     gc.ParkourPanel = pp.ref();
-    gc._parkourRewardCashText = line(pp, "REWARD", "_parkourRewardCashText", 80);
-    action(pp, "StartButton", at({0.5f, 0}, {300, 120}, {460, 150}), "START", gc, "StartParkourMode", kGo);
-    action(pp, "ChangeButton", at({0.5f, 0}, {-300, 120}, {460, 150}), "ANOTHER", gc, "ChangeParkourTarget");
-    action(pp, "CloseButton", at({1, 1}, {-90, -90}, {120, 120}), "X", gc, "HideParkourMode", kGrey);
+    gc._parkourRewardCashText = B.line(pp, "_parkourRewardCashText", "REWARD");
+    offerButtons(B, pp, "StartParkourMode", "ChangeParkourTarget", "HideParkourMode");
 
-    Object& sp = offer(canvas, "stuntPanel", "STUNT");
+    Object& sp = B.offer(canvas, "stuntPanel", "STUNT");
     gc.stuntPanel = sp.ref();
-    gc._StuntPointCashText = line(sp, "REWARD", "_StuntPointCashText", 80);
-    action(sp, "StartButton", at({0.5f, 0}, {300, 120}, {460, 150}), "START", gc, "StartStuntMode", kGo);
-    action(sp, "ChangeButton", at({0.5f, 0}, {-300, 120}, {460, 150}), "ANOTHER", gc, "ChangeStuntTarget");
-    action(sp, "CloseButton", at({1, 1}, {-90, -90}, {120, 120}), "X", gc, "HideStuntMode", kGrey);
+    gc._StuntPointCashText = B.line(sp, "_StuntPointCashText", "REWARD");
+    offerButtons(B, sp, "StartStuntMode", "ChangeStuntTarget", "HideStuntMode");
 
-    // The complete panel: double cash once per run, continue back to free roam.
-    Object& done = dialog(canvas, "GameCompletePanel", "COMPLETE");
+    // The complete panel: double cash once per run (it hides until the next tally), continue back to free
+    // roam.
+    Object& done = B.dialog(canvas, "GameCompletePanel", "COMPLETE");
     gc.GameCompletePanel = done.ref();
-    gc.RewardCashText = line(done, "REWARD", "RewardCashText", 160);
-    gc.TotalCashText = line(done, "TOTAL", "TotalCashText", 30);
-    action(done, "DoubleCash", at({0.5f, 0}, {-300, 130}, {460, 150}), "DOUBLE", gc, "DoubleCash", kGold);
-    Button& cont = action(done, "ContinueButton", at({0.5f, 0}, {300, 130}, {460, 150}), "CONTINUE", gc,
-                          "StuntModeComplete", kGo);
-    closes(cont, done);
+    gc.RewardCashText = B.line(done, "RewardCashText", "REWARD");
+    gc.TotalCashText = B.line(done, "TotalCashText", "TOTAL", style::kText);
+    gc.DoubleCashButton =
+        B.action(done, "GameCompletePanel/DoubleCash", "DOUBLE CASH", gc, "DoubleCash", style::kReward)
+            .object()
+            .ref();
+    closes(B.action(done, "GameCompletePanel/ContinueButton", "CONTINUE", gc, "StuntModeComplete",
+                    style::kPrimary),
+           done);
 
-    // Fail panels.
-    Object& driftFail = dialog(canvas, "FailPanel", "DRIFT FAILED");
+    // Fail panels: retry or leave, each closing its panel.
+    Object& driftFail = B.dialog(canvas, "FailPanel", "DRIFT FAILED");
     gc.FailPanel = driftFail.ref();
-    closes(action(driftFail, "RetryButton", at({0.5f, 0}, {300, 130}, {460, 150}), "RETRY", gc,
-                  "PlayAgainDriftMode", kGo),
+    closes(B.action(driftFail, "FailPanel/RetryButton", "RETRY", gc, "PlayAgainDriftMode", style::kPrimary),
            driftFail);
-    closes(action(driftFail, "LeaveButton", at({0.5f, 0}, {-300, 130}, {460, 150}), "LEAVE", gc,
-                  "LeaveCurrentLevel", kGrey),
+    closes(B.action(driftFail, "FailPanel/LeaveButton", "LEAVE", gc, "LeaveCurrentLevel", style::kControl),
            driftFail);
-    Object& timeFail = dialog(canvas, "FailPanelTimeMode", "TIME UP");
+    Object& timeFail = B.dialog(canvas, "FailPanelTimeMode", "TIME UP");
     gc.FailPanelTimeMode = timeFail.ref();
-    closes(action(timeFail, "RetryButton", at({0.5f, 0}, {300, 130}, {460, 150}), "RETRY", gc,
-                  "PlayTimeModeAgain", kGo),
+    closes(B.action(timeFail, "FailPanelTimeMode/RetryButton", "RETRY", gc, "PlayTimeModeAgain",
+                    style::kPrimary),
            timeFail);
-    closes(action(timeFail, "LeaveButton", at({0.5f, 0}, {-300, 130}, {460, 150}), "LEAVE", gc,
-                  "LeaveCurrentLevel", kGrey),
+    closes(B.action(timeFail, "FailPanelTimeMode/LeaveButton", "LEAVE", gc, "LeaveCurrentLevel",
+                    style::kControl),
            timeFail);
-    Object& stuntFail = dialog(canvas, "GameFailStuntPanel", "CRASHED");
+    // The stunt fail panel closes only through RespawnCar (the revive button, or a video watched to its
+    // end), so a video closed early leaves it and its countdown as they were.
+    Object& stuntFail = B.dialog(canvas, "GameFailStuntPanel", "CRASHED");
     gc.GameFailStuntPanel = stuntFail.ref();
-    gc.counterText = &ui::text(stuntFail, "counterText", at({0.5f, 0.5f}, {0, 120}, {300, 200}), "5", 160);
-    gc.ReviveButton = &action(stuntFail, "ReviveButton", at({0.5f, 0}, {-380, 130}, {360, 150}), "REVIVE", gc,
-                              "RespawnCar", kGo);
-    action(stuntFail, "VideoReviveButton", at({0.5f, 0}, {0, 130}, {360, 150}), "VIDEO", gc,
-           "ResetCarLastPoint", Color::hex(0x8e44ad));
-    Button& leave = action(stuntFail, "LeaveButton", at({0.5f, 0}, {380, 130}, {360, 150}), "LEAVE", gc,
-                           "StuntModeComplete", kGrey);
+    gc.counterText = &B.label(stuntFail, "GameFailStuntPanel/counterText", "5", 160);
+    gc.ReviveButton =
+        &B.action(stuntFail, "GameFailStuntPanel/ReviveButton", "REVIVE", gc, "RespawnCar", style::kPrimary);
+    B.action(stuntFail, "GameFailStuntPanel/VideoReviveButton", "VIDEO", gc, "ResetCarLastPoint",
+             style::kVideo);
+    Button& leave = B.action(stuntFail, "GameFailStuntPanel/LeaveButton", "LEAVE", gc, "StuntModeComplete",
+                             style::kControl);
     leave.onClick.push_back(bind(gc, "LeaveCurrentLevel"));
 
     // Banners and the flash.
-    Image& bonus = ui::image(canvas, "bonusCash", RectLayout::centered({0, 380}, {1100, 180}), kGo);
-    ui::text(bonus.object(), "Text", RectLayout::stretch(), "FIRST TIME BONUS +1000", 80);
+    Image& bonus = ui::image(canvas, "bonusCash", L.rect("bonusCash"), L.color("bonusCash", style::kPrimary));
+    style::title(bonus.object(), "Text", RectLayout::stretch(), "FIRST TIME BONUS +1000",
+                 L.font("bonusCash", 80))
+        .color = style::readableOn(bonus.color);
     bonus.raycastTarget = false;
     gc.bonusCash = bonus.object().ref();
     bonus.object().setActive(false);
-    Image& diamonds = ui::image(canvas, "bonusDiamonds", RectLayout::centered({0, 180}, {1100, 180}), kGold);
-    ui::text(diamonds.object(), "Caption", at({0.5f, 0.5f}, {-120, 0}, {700, 160}), "DIAMONDS +", 80);
+    Image& diamonds =
+        ui::image(canvas, "bonusDiamonds", L.rect("bonusDiamonds"), L.color("bonusDiamonds", style::kReward));
+    const Color onDiamonds = style::readableOn(diamonds.color);
+    B.label(diamonds.object(), "bonusDiamonds/Caption", "DIAMONDS +", 80, onDiamonds);
     gc.bonusdiamondsText =
-        &ui::text(diamonds.object(), "bonusdiamondsText", at({0.5f, 0.5f}, {330, 0}, {200, 160}), "10", 80);
+        &B.label(diamonds.object(), "bonusDiamonds/bonusdiamondsText", "10", 80, onDiamonds);
     diamonds.raycastTarget = false;
     gc.bonusDiamonds = diamonds.object().ref();
     diamonds.object().setActive(false);
@@ -196,17 +219,14 @@ Object& buildCityUi(Game& g, GameController& gc, LevelDriver& driver) {
     loader.sceneName = "VehicleSelection";
     loader.loader.loadingBar = home.find("Track/loadingBar")->get<Image>();
     home.setActive(false);
-    Object& pauseObject = dialog(canvas, "PausePanel", "PAUSED", {1100, 760});
+    Object& pauseObject = B.dialog(canvas, "PausePanel", "PAUSED");
     CityPause& pause = canvas.add<CityPause>();
     pause.PausePanel = pauseObject.ref();
     pause.HomeLoading = home.ref();
-    action(pauseObject, "ResumeButton", at({0.5f, 0.5f}, {0, 120}, {600, 150}), "RESUME", pause, "Resume",
-           kGo);
-    action(pauseObject, "PauseLeaveButton", at({0.5f, 0.5f}, {0, -60}, {600, 150}), "LEAVE RUN", pause,
-           "LeaveRun");
-    action(pauseObject, "PauseHomeButton", at({0.5f, 0.5f}, {0, -240}, {600, 150}), "HOME", pause, "Home",
-           kGrey);
-    action(controls, "PauseButton", at({1, 1}, {-110, -110}, {150, 150}), "II", pause, "Open", kGrey);
+    B.action(pauseObject, "PausePanel/ResumeButton", "RESUME", pause, "Resume", style::kPrimary);
+    B.action(pauseObject, "PausePanel/PauseLeaveButton", "LEAVE RUN", pause, "LeaveRun");
+    B.action(pauseObject, "PausePanel/PauseHomeButton", "HOME", pause, "Home", style::kControl);
+    B.action(controls, "Controls/PauseButton", "II", pause, "Open", style::kControl);
 
     Image& flash = ui::image(canvas, "flashImage", RectLayout::stretch(), Color::hex(0xffffff, 0.55f));
     flash.raycastTarget = false;

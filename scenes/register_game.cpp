@@ -6,6 +6,7 @@
 #include "campaign/level_launch.h"
 #include "campaign/runner_commands.h"
 #include "core/vehicle_manager.h"
+#include "freeroam/course_launch.h"
 #include "platform/app/app.h"
 #include "scenes/content_check.h"
 #include "scenes/placeholder_scenes.h"
@@ -58,7 +59,8 @@ void registerGame(App& app) {
                    "open campaign level N (1-20) directly; headless, the run ends with one line and "
                    "--seconds defaults to 600",
                    [launch](const std::string& v, AppOptions&) { return setLevelOption(*launch, v); }});
-    app.addOption({"--vehicle", "V", "with --level: the vehicle to drive (1-10; default the one chosen)",
+    app.addOption({"--vehicle", "V",
+                   "with --level or --course: the vehicle to drive (1-10; default the one chosen)",
                    [launch](const std::string& v, AppOptions&) { return setVehicleOption(*launch, v); }});
     app.addOption({"--autopilot", "", "the autopilot drives the player's robot and car",
                    [launch](const std::string&, AppOptions&) {
@@ -66,12 +68,24 @@ void registerGame(App& app) {
                        return std::string();
                    }});
     app.addOption({"--demo", "DIR",
-                   "the autopilot plays levels 1-3 in a row (about 110 s) on a save in memory, with no "
-                   "display needed; a picture every 10 s goes to DIR",
+                   "the autopilot drifts a city course, then plays levels 1-3 in a row (about 120 s) on a "
+                   "save in memory, with no display needed; a picture every 10 s goes to DIR",
                    [launch](const std::string& v, AppOptions& o) { return setDemoOption(*launch, v, o); }});
+
+    auto course = std::make_shared<CourseLaunchOptions>();
+    app.addOption({"--course", "N",
+                   "open the city on course N (0-12) and start its run (with --autopilot it drives); "
+                   "headless, the run ends with one line and --seconds defaults to 600",
+                   [course](const std::string& v, AppOptions&) { return setCourseOption(*course, v); }});
+    app.addOption({"--mode", "MODE", "with --course 0-4: checkpoint (default), drift or time",
+                   [course](const std::string& v, AppOptions&) { return setModeOption(*course, v); }});
 
     // --- start hooks: the game exists, no scene has loaded ---------------------------------------------
     app.onStart([ads](Game& game, const AppOptions& opt, std::string&) { applyAdsOptions(game, opt, *ads); });
+    // The city's first: the demo's opening is set before the campaign picks the demo's first scene.
+    app.onStart([course, launch](Game& game, const AppOptions& opt, std::string& first) {
+        applyCourseOptions(game, *course, *launch, opt, first);
+    });
     app.onStart([launch](Game& game, const AppOptions& opt, std::string& first) {
         applyLevelOptions(game, *launch, opt, first);
     });
@@ -81,6 +95,13 @@ void registerGame(App& app) {
     app.onSceneLoaded([](Game& game, const std::string&) { applyStoredSettings(game); });
 
     // --- ways of running the game besides the plain loop -----------------------------------------------
+    // First: a problem with the course options ends the run before any level starts.
+    app.addMode(
+        {"course launcher", false,
+         [course, launch](const AppOptions& opt) { return courseLauncherWants(*course, *launch, opt); },
+         [course, launch](Game& game, const AppOptions& opt, const std::string&) {
+             return runCourseLauncher(game, *course, *launch, opt);
+         }});
     app.addMode(
         {"level launcher", false,
          [launch](const AppOptions& opt) { return levelLauncherWants(*launch, opt); },

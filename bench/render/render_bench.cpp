@@ -19,10 +19,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "campaign/level_launch.h"
+#include "freeroam/course_launch.h"
+#include "platform/ads/ads_runtime.h"
 #include "platform/app/app.h"
 #include "platform/app/options.h"
 #include "platform/app/window.h"
@@ -119,11 +122,8 @@ struct Session {
     Game game;
     OffscreenView view;
     bool ok = false;
-    explicit Session(const char* scene, int level = 0) {
-        if (level > 0) {
-            game.store().setInt("C_Level", level);
-            game.shared<LevelLaunchShared>().autopilot = true;
-        }
+    explicit Session(const char* scene, const std::function<void(Game&)>& before = {}) {
+        if (before) before(game);
         game.loadScene(scene);
         ok = view.open(game, 1280, 720);
         for (int i = 0; i < 10 && ok; ++i) step(true);  // shaders compiled, buffers grown
@@ -205,7 +205,11 @@ void DriveLevel(benchmark::State& state) {
         state.SkipWithError("no campaign in this build");
         return;
     }
-    Session s("Levels", static_cast<int>(state.range(0)));
+    const int level = static_cast<int>(state.range(0));
+    Session s("Levels", [level](Game& g) {
+        g.store().setInt("C_Level", level);
+        g.shared<LevelLaunchShared>().autopilot = true;
+    });
     if (!s.ok) {
         state.SkipWithError("no OpenGL 3.3 context");
         return;
@@ -226,6 +230,29 @@ BENCHMARK(DriveLevel)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3)
     ->UseRealTime();
+
+// The city while driving, as the peer comparison shows it: vehicle 1 on the autopilot drifting course 0.
+void CityDriving(benchmark::State& state) {
+    Session s("City", [](Game& g) {
+        setScripted(g, true);
+        g.store().setInt("SelectedCar", 1);
+        g.shared<CourseLaunchShared>() = {0, ChallengeMode::Drift, true};
+    });
+    if (!s.ok) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    for (int i = 0; i < 240; ++i) s.step(false);  // out of the start, sliding
+    for (auto _ : state) s.step(true);
+    const RenderStats& r = s.view.renderer().stats();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = r.drawCalls;
+    state.counters["meshes"] = r.meshes;
+    state.counters["visible"] = r.visible;
+    state.counters["batches"] = r.batches;
+}
+BENCHMARK(CityDriving)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The child: a fresh process that opens the window on the play scene and quits after its first frame.
 int firstFrameChild() {

@@ -116,7 +116,8 @@ void VehicleController::ResetVehicle() {
 void VehicleController::Repair() {
     damage = 0;
     repairNow = false;
-    std::vector<VehiclePart*> parts;
+    std::vector<VehiclePart*>& parts = rt_.parts;  // kept between knocks: a bump allocates nothing
+    parts.clear();
     object().getAllInChildren<VehiclePart>(parts, true);
     for (VehiclePart* p : parts)
         if (p->dent != 0) p->setDent(0, {});
@@ -148,7 +149,8 @@ void VehicleController::OnCollisionEnter(const Contact& c) {
 
 void VehicleController::applyDamage(float amount, Vec3 worldPoint) {
     damage = std::clamp(damage + amount, 0.f, 1.f);
-    std::vector<VehiclePart*> parts;
+    std::vector<VehiclePart*>& parts = rt_.parts;  // kept between knocks: a bump allocates nothing
+    parts.clear();
     object().getAllInChildren<VehiclePart>(parts, true);
     for (VehiclePart* p : parts) {
         if (p->wheelPart) continue;
@@ -187,6 +189,12 @@ const std::vector<VehicleWheel*>& VehicleController::wheels() {
 }
 
 VehicleWheel* VehicleController::wheel(bool front, bool right) {
+    // A running car answers from its gathered wheels (the physics step's hooks ask every step).
+    if (!rt_.wheelsDirty && !rt_.wheels.empty()) {
+        for (VehicleWheel* w : rt_.wheels)
+            if (!w->destroyed() && w->isFront() == front && w->isRight() == right) return w;
+        return nullptr;
+    }
     // Started or not (a customizer may read a car built this frame).
     std::vector<VehicleWheel*> all;
     object().getAllInChildren<VehicleWheel>(all, true);

@@ -28,6 +28,7 @@
 namespace gb {
 
 class RigidBody;
+class VehiclePart;
 struct VehicleDefinition;
 
 enum class DriveType : int { Front = 0, Rear = 1, AllWheel = 2 };
@@ -178,6 +179,8 @@ private:
         Runtime(const Runtime&) {}
         Runtime& operator=(const Runtime&) { return *this; }
         std::vector<VehicleWheel*> wheels;
+        std::vector<VehicleWheel*> driven;  // the wheels the engine turns (kept between steps: no allocation)
+        std::vector<VehiclePart*> parts;    // scratch list of the body's parts for a knock
         bool wheelsDirty = true;
         std::vector<HookEntry> hooks;
         float steerInput = 0;  // smoothed

@@ -43,7 +43,8 @@ void VehicleController::stepDrivetrain(const DriveInput& in, float dt) {
     const int gears = std::max(1, gearCount());
     const bool driveFront = driveType == int(DriveType::Front) || driveType == int(DriveType::AllWheel);
     const bool driveRear = driveType != int(DriveType::Front);  // rear, all-wheel, and unknown values
-    std::vector<VehicleWheel*> driven;
+    std::vector<VehicleWheel*>& driven = rt_.driven;
+    driven.clear();
     for (VehicleWheel* w : rt_.wheels)
         if ((w->isFront() && driveFront) || (!w->isFront() && driveRear)) driven.push_back(w);
     float wheelSpin = 0;

@@ -229,6 +229,32 @@ const Screen kScreens[] = {
     {"level_game_over", "Levels", [](test::FrontGame& f) { driving(f, {"FailDialog"}); }},
     {"level_crashed", "Levels", [](test::FrontGame& f) { driving(f, {"GameFailStuntPanel"}); }},
     {"level_robot_fell", "Levels", [](test::FrontGame& f) { driving(f, {"RobotFailPanel"}); }},
+    // The city: its driving screen with each run's read-outs, and each of its panels over it.
+    {"city_driving", "City",
+     [](test::FrontGame& f) {
+         show(f, {"CheckpoinMode_UI", "skipBtn"});
+     }},
+    {"city_drift", "City",
+     [](test::FrontGame& f) {
+         show(f, {"CheckpoinMode_UI", "driftmode_UI"});
+     }},
+    {"city_time", "City",
+     [](test::FrontGame& f) {
+         show(f, {"CheckpoinMode_UI", "Timemode_UI", "skipBtn"});
+     }},
+    {"city_checkpoint_offer", "City", [](test::FrontGame& f) { show(f, {"checkpointPanel"}); }},
+    {"city_drift_offer", "City", [](test::FrontGame& f) { show(f, {"driftPanel"}); }},
+    {"city_time_offer", "City", [](test::FrontGame& f) { show(f, {"TimeTrialPanel"}); }},
+    {"city_parkour_offer", "City", [](test::FrontGame& f) { show(f, {"ParkourPanel"}); }},
+    {"city_stunt_offer", "City", [](test::FrontGame& f) { show(f, {"stuntPanel"}); }},
+    {"city_complete", "City",
+     [](test::FrontGame& f) {
+         show(f, {"GameCompletePanel", "bonusCash", "bonusDiamonds"});
+     }},
+    {"city_drift_failed", "City", [](test::FrontGame& f) { show(f, {"FailPanel"}); }},
+    {"city_time_up", "City", [](test::FrontGame& f) { show(f, {"FailPanelTimeMode"}); }},
+    {"city_crashed", "City", [](test::FrontGame& f) { show(f, {"GameFailStuntPanel"}); }},
+    {"city_pause", "City", [](test::FrontGame& f) { show(f, {"PausePanel"}); }},
 };
 
 }  // namespace
