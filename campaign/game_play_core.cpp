@@ -59,6 +59,8 @@ void GamePlayScript::describe(ClassInfo& c) {
                               [](const GamePlayScript& g) { return Value::of(g.loader.startingGame); });
     c.reading<GamePlayScript>("runLevel", [](const GamePlayScript& g) { return Value::of(g.runLevel_); });
     c.reading<GamePlayScript>("payoutDue", [](const GamePlayScript& g) { return Value::of(g.payoutDue_); });
+    c.reading<GamePlayScript>("runMillis", [](const GamePlayScript& g) { return Value::of(g.runMillis_); });
+    c.reading<GamePlayScript>("newRecord", [](const GamePlayScript& g) { return Value::of(g.newRecord_); });
     c.reading<GamePlayScript>("backLight", [](const GamePlayScript& g) {
         Object* o = g.backLight.get();
         return o ? Value::of(o->name()) : Value::none();
@@ -89,6 +91,7 @@ void GamePlayScript::Start() {
     s.lastCheckpointPosition = carStartpos;
     start(StartText());
     startedAt_ = g.time().time;
+    vehicle_ = progress::selectedCar(g.store());
     runLevel_ = progress::currentLevel(g.store());
     campaign::setText(levelText, "Level " + std::to_string(runLevel_));
     g.log().line("ADS");
@@ -102,6 +105,7 @@ Routine GamePlayScript::StartText() {
     campaign::setActive(levelText, false);
     campaign::setActive(Starttext, false);
     campaign::setActive(Controls, true);
+    countInEndedAt_ = game().time().time;
 }
 
 void GamePlayScript::ShowAds() {

@@ -4,6 +4,7 @@
 #include "ads/reward_dispatch.h"
 #include "campaign/game_play_script.h"
 #include "campaign/scene_refs.h"
+#include "core/records.h"
 #include "core/wallet.h"
 #include "core/wallet_label.h"
 #include "platform/store/progress_store.h"
@@ -50,6 +51,8 @@ void GamePlayScript::updateTotalValues() {
 
 void GamePlayScript::payReward(bool countUp) {
     payoutDue_ = false;
+    // The record goes with the payout: both are written in this frame, so one commit saves them together.
+    if (runMillis_ >= 0) newRecord_ = records::offerRun(game().store(), runLevel_, runMillis_, vehicle_);
     const int reward = rewardOf(runLevel_, "the payout");
     if (reward < 0) return;
     const int old = cash(game().store());

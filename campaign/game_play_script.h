@@ -18,6 +18,9 @@
 //  - A reward that is due when the scene is left or the game quits (the level was completed but the
 //    count-up has not paid yet) is paid then, without the count-up.
 //  - "GameScore" and "Best" saturate at the largest 32-bit value instead of overflowing.
+//  - The run's time (kept as the level's record when it is the best) runs from the end of the count-in to
+//    the first "complete" volume, a revive's wait included; it is offered to the records table in the frame
+//    that pays the reward, so the save keeps both or neither (a run left before completing sets nothing).
 //  - A new revive countdown stops the one still running; a revive does not stop it (it runs on and then
 //    disables the revive button).
 //  - Each start registers the reward dispatch's rows 2 (`doublecashstatus` → GiveDoubleCash) and 3
@@ -140,6 +143,10 @@ class GamePlayScript final : public Component {
     bool loadStarted() const { return loader.startingGame; }
     const SceneLoad* loadHandle() const { return loader.sceneLoadingOperation.get(); }
     bool payoutDue() const { return payoutDue_; }
+    // The completed run's time in milliseconds (−1 until completed), and whether it set the level's record
+    // (known once the reward is paid).
+    int runMillis() const { return runMillis_; }
+    bool newRecord() const { return newRecord_; }
 
 private:
     Routine StartText();  // the count-in
@@ -159,6 +166,11 @@ private:
     RunResult result_;
     std::string failReason_;
     double startedAt_ = 0;
+    double countInEndedAt_ = -1;  // game time the controls appeared; −1 during the count-in
+    int runMillis_ = -1;          // the completed run's time, −1 until the "complete" volume
+    int vehicle_ = 1;             // the vehicle driven ("SelectedCar" as the scene read it)
+    bool newRecord_ = false;
+    bool completed_ = false;  // the "complete" volume was reached once
     void finish(RunResult::Outcome outcome, std::string reason);
 };
 

@@ -6,6 +6,7 @@
 #include "campaign/scene_refs.h"
 #include "campaign/vehicle_link.h"
 #include "core/progress.h"
+#include "core/records.h"
 #include "core/vehicle_manager.h"
 #include "core/wallet.h"
 #include "core/wallet_label.h"
@@ -45,6 +46,10 @@ void GamePlayScript::ShowGameComplete() {
         g.log().line("NEXT LEVEL");
         progress::setUnlockedLevels(g.store(), unlocked + 1);
     }
+    // The first completion times the run (a later one changes nothing). One before the controls appeared
+    // cannot be a driven run: it stays untimed and sets no record.
+    if (!completed_ && countInEndedAt_ >= 0) runMillis_ = records::millisOf(g.time().time - countInEndedAt_);
+    completed_ = true;
     payoutDue_ = true;
     invoke("ShowAdGameComplete", 1.0f);
 }

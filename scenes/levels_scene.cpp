@@ -29,6 +29,7 @@
 #include "scenes/levels_ui.h"
 #include "scenes/levels_vehicles.h"
 #include "scenes/levels_world.h"
+#include "scenes/mini_map_inset.h"
 #include "scenes/scene_builders.h"
 #include "scenes/scene_common.h"
 
@@ -108,6 +109,7 @@ void buildLevels(Game& g) {
     carCam.setActive(false);
     gp.robotCam = &robotCam;
     gp.carCam = &carCam;
+    addMiniMap(g, 0);  // above the robot, then the car
 
     // Who drives: the player through the on-screen controls and keys, or the autopilot.
     LevelDriver& driver = g.createObject("Driver").add<LevelDriver>();

@@ -7,6 +7,7 @@
 #include "campaign/autopilot_speeds.h"
 #include "campaign/level_path.h"
 #include "campaign/sliding_obstacle.h"
+#include "extras/scenery_animators.h"
 #include "platform/scene/mesh.h"
 #include "scenes/levels_colliders.h"
 
@@ -285,7 +286,12 @@ struct Builder {
                 Object& o = object(name("Nos"), at(k.value) + Vec3{0, 0.8f, 0}, yaw);
                 o.setTag("nos");
                 volumeBox(o, {1.6f, 1.6f, 1.6f});
-                mesh(o, Primitive::Cylinder, {0.9f, 1.2f, 0.9f}, looks.nos);
+                // The can lies on its side and spins about the vertical: its own child, so the trigger
+                // never turns.
+                Object& can = game.createObject("Can", &o);
+                can.setLocalEulerAngles({0, 0, 90});
+                mesh(can, Primitive::Cylinder, {0.9f, 1.2f, 0.9f}, looks.nos);
+                can.add<Rotate>().speed = {120, 0, 0};
                 ++info.pickups;
                 break;
             }

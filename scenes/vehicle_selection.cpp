@@ -1,10 +1,12 @@
 // scenes/vehicle_selection.cpp — "VehicleSelection", the garage: ten vehicles on a turning stand, buying,
 // unlocking with videos, selecting, and the loading screen to "LevelSelection". Its layout is
 // data/ui/VehicleSelection.json.
+#include "extras/orbit_cameras.h"
 #include "frontend/bus_selection.h"
 #include "frontend/garage_vehicles.h"
 #include "frontend/loading_screen.h"
 #include "frontend/vehicle_name_label.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/mesh.h"
 #include "platform/store/progress_store.h"
 #include "scenes/scene_builders.h"
@@ -54,7 +56,13 @@ static std::vector<ObjectRef> buildStand(Game& g, const std::vector<GarageVehicl
 
 void buildVehicleSelection(Game& g) {
     addAdManagers(g);
-    addCamera(g, {0, 3.4f, -12.5f}, {0, 1.3f, 0}, Color::hex(0x0d1b2a));
+    Object& mainCamera = addCamera(g, {0, 3.4f, -12.5f}, {0, 1.3f, 0}, Color::hex(0x0d1b2a));
+    // The camera drifts round the stand and follows a one-finger drag.
+    Object& pivot = g.createObject("CamView");
+    pivot.setLocalPosition({0, 1.3f, 0});
+    RotateCam& orbit = g.createObject("RotateCam").add<RotateCam>();
+    orbit.CamView = &pivot;
+    orbit.cam = mainCamera.get<Camera>();
     const std::vector<GarageVehicle> vehicles = loadGarageVehicles(g);
     std::vector<ObjectRef> models = buildStand(g, vehicles);
 

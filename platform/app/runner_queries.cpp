@@ -1,7 +1,9 @@
 // The scenario runner's queries and their verdicts: reading a value, the expected VALUE of expect and
 // until, and how the two compare.
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "platform/app/internal/runner_words.h"
@@ -70,6 +72,16 @@ std::optional<Value> ScenarioRunner::builtInQuery(const std::string& q, const Wo
         std::string key = unquote(args[0]);
         if (!game_.store().hasKey(key)) return Value::word("absent");
         return Value::of(game_.store().getInt(key));
+    }
+    if (q == "record") {
+        long long level = 0;
+        if (!evalInt(args[0], level) || level < INT_MIN || level > INT_MAX) {
+            error("record wants a level number, got " + args[0]);
+            return std::nullopt;
+        }
+        const std::optional<LevelRecord> r = game_.store().record(static_cast<int>(level));
+        if (!r) return Value::word("none");
+        return Value::of(r->millis);
     }
     if (q == "value") {
         const std::string& s = args[0];

@@ -250,6 +250,9 @@ struct RunnerBuiltIns {
             t.queries.push_back({word, std::move(usage), fn, args, true});
         };
         query("pref", {"pref KEY", "the stored integer, or absent for a key never written"}, 1);
+        query("record",
+              {"record N", "level N's best time in milliseconds of game time, or none when never completed"},
+              1);
         query("text", {"text OBJ", "a label's (or an input field's) text, in double quotes"}, 1);
         query("active", {"active OBJ", "true when the object is active in the scene"}, 1);
         query("interactable", {"interactable OBJ", "a control's interactable flag"}, 1);

@@ -55,9 +55,9 @@ Input::NamedAxis& Input::namedAxis(std::string_view name) {
 }
 
 float Input::axis(std::string_view name) const {
-    if (name == "Mouse X") return mouseDelta_.x / 20.f;
-    if (name == "Mouse Y") return mouseDelta_.y / 20.f;
-    if (name == "Mouse ScrollWheel") return scroll_;
+    if (name == "Mouse X") return mouseDelta_.x * kPointerAxisScale;
+    if (name == "Mouse Y") return mouseDelta_.y * kPointerAxisScale;
+    if (name == "Mouse ScrollWheel") return scroll_ * kScrollAxisScale;
     const NamedAxis* a = namedAxis(name);
     float v = a ? a->analogue + a->held : 0.f;
     if (name == "Horizontal") {

@@ -94,14 +94,17 @@ struct Touch {
 
 class Input {
 public:
+    static constexpr float kPointerAxisScale = 0.01f;  // "Mouse X" / "Mouse Y" per canvas unit moved
+    static constexpr float kScrollAxisScale = 0.1f;    // "Mouse ScrollWheel" per wheel step
+
     // --- what components read ---
     bool keyDown(Key k) const { return down_[idx(k)]; }  // went down this frame
     bool key(Key k) const { return held_[idx(k)]; }      // held
     bool keyUp(Key k) const { return up_[idx(k)]; }      // released this frame
     bool backKey() const { return keyDown(Key::Escape); }
-    // "Mouse X", "Mouse Y" (pointer movement this frame, in canvas points / 20, like a mouse axis),
-    // "Mouse ScrollWheel" (wheel steps this frame), "Horizontal", "Vertical" (−1 … 1 from keys or a stick),
-    // "Handbrake" (1 while Space is held). Any other name reads what setAxis / addHeldAxis put there.
+    // "Mouse X", "Mouse Y" (pointer movement this frame in canvas units × 0.01: a full-width drag is 25.6),
+    // "Mouse ScrollWheel" (wheel steps this frame × 0.1), "Horizontal", "Vertical" (−1 … 1 from keys or a
+    // stick), "Handbrake" (1 while Space is held). Any other name reads what setAxis / addHeldAxis put there.
     // Keys, the analogue value and held contributions add up, clamped to −1 … 1.
     float axis(std::string_view name) const;
     bool mouseButton(int button = 0) const { return button >= 0 && button < 3 && mouseHeld_[button]; }

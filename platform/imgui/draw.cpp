@@ -267,6 +267,19 @@ public:
     bool icon(std::string_view name, Vec2 mn, Vec2 mx, Color c) override {
         return drawIcon(dl_, name, im(mn), im(mx), col(c));
     }
+    bool turnedIcon(std::string_view name, Vec2 mn, Vec2 mx, Color c, float degrees) override {
+        const int first = dl_->VtxBuffer.Size;
+        if (!drawIcon(dl_, name, im(mn), im(mx), col(c))) return false;
+        // Turn what was just drawn about the centre; the window's y points down.
+        const ImVec2 ctr{(mn.x + mx.x) / 2, (mn.y + mx.y) / 2};
+        const float a = degrees * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+        for (int i = first; i < dl_->VtxBuffer.Size; ++i) {
+            ImVec2& v = dl_->VtxBuffer[i].pos;
+            const float dx = v.x - ctr.x, dy = v.y - ctr.y;
+            v = {ctr.x + dx * cs + dy * sn, ctr.y - dx * sn + dy * cs};
+        }
+        return true;
+    }
     bool isIcon(std::string_view name) const override { return gb::isIcon(name); }
 
 private:

@@ -78,7 +78,7 @@ static const char* const kIcons[] = {"lock",    "arrow_left", "arrow_right", "pa
                                      "restart", "next",       "nitro",       "abs",   "esp",     "lights",
                                      "repair",  "reset",      "star",        "coin",  "diamond", "video",
                                      "close",   "settings",   "sound",       "music", "cart",    "gas",
-                                     "brake",   "handbrake",  "run",         "jump"};
+                                     "brake",   "handbrake",  "run",         "jump",  "arrow_up"};
 
 bool isIcon(std::string_view name) {
     for (const char* n : kIcons)
@@ -99,6 +99,8 @@ bool drawIcon(ImDrawList* dl, std::string_view name, ImVec2 mn, ImVec2 mx, ImU32
     } else if (name == "arrow_left" || name == "arrow_right") {
         float d = name == "arrow_left" ? -1.f : 1.f;
         pen.tri(0.38f * d, 0, -0.22f * d, 0.4f, -0.22f * d, -0.4f);
+    } else if (name == "arrow_up") {
+        pen.tri(0, 0.4f, -0.38f, -0.22f, 0.38f, -0.22f);
     } else if (name == "pause") {
         pen.rect(-0.28f, -0.36f, -0.08f, 0.36f, 0.03f);
         pen.rect(0.08f, -0.36f, 0.28f, 0.36f, 0.03f);

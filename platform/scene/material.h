@@ -12,6 +12,10 @@
 
 namespace gb {
 
+// "_EnvTimer" is a phase with this period: the line patterns (whose u repeats every 2) and the water's
+// waves look the same at t and t + kEnvTimerPeriod, so a timer that wraps at it never jumps.
+constexpr float kEnvTimerPeriod = 2.f;
+
 // Terrain blends color (grass or sand), color3 (dirt) and color2 (rock) by the mesh's own weights (its
 // vertices' u: dirt, v: rock), with snow (color3's alpha above 0) on what lies higher than "_SnowLine".
 enum class TextureKind : uint8_t { None, Checker, Stripes, Noise, Water, Asphalt, Grid, Terrain };

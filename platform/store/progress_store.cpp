@@ -23,19 +23,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = ProgressStore::kSchemaVersion;
 constexpr int kOpenBusyMs = 500;    // waiting for another connection's lock while opening
 constexpr int kCommitBusyMs = 10;   // a frame-end commit never stalls a frame for long
 constexpr int kCloseBusyMs = 1000;  // the last commit at quit may wait a little longer
 constexpr const char* kMemoryPath = ":memory:";
 constexpr int kLockWaitMs = 1000;  // another game closing its store may hold the save a moment longer
 
+#define GB_RECORDS_TABLE                                                                                  \
+    "CREATE TABLE records(level INTEGER PRIMARY KEY, millis INTEGER NOT NULL, vehicle INTEGER NOT NULL, " \
+    "stars INTEGER NOT NULL DEFAULT 0);"
 constexpr const char* kCreateSchema =
-    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-    "INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', 1);";
+    "CREATE TABLE meta(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE progress(key TEXT PRIMARY KEY, value INTEGER NOT NULL);" GB_RECORDS_TABLE
+    "INSERT INTO meta(key, value) VALUES('schema_version', 2);";
+// Version 1 → 2: the records table, nothing else touched.
+constexpr const char* kMigrateFrom1 =
+    GB_RECORDS_TABLE "UPDATE meta SET value = 2 WHERE key = 'schema_version';";
+#undef GB_RECORDS_TABLE
 constexpr const char* kUpsert =
     "INSERT INTO progress(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kUpsertRecord =
+    "INSERT INTO records(level, millis, vehicle, stars) VALUES(?1, ?2, ?3, ?4) ON CONFLICT(level) DO UPDATE "
+    "SET millis = excluded.millis, vehicle = excluded.vehicle, stars = excluded.stars";
+
+int clampedInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 // Finalizes a statement when it goes out of scope.
 struct Stmt {
@@ -161,6 +175,12 @@ std::unique_ptr<ProgressStore> ProgressStore::open(const std::string& path, Log&
 
         Attempt first = store->attach(path);
         if (first.verdict == Verdict::kOk) return store;
+        if (first.verdict == Verdict::kNewer) {
+            log.warn("progress: save file " + path + " is from a newer Gearbolt (" + first.reason +
+                     "); left it untouched; this run keeps progress in memory only");
+            store->fallBackToMemory();
+            return store;
+        }
         if (first.verdict == Verdict::kUnusable) {
             log.warn("progress: cannot use save file " + path + " (" + first.reason +
                      "); left it untouched; this run keeps progress in memory only");
@@ -222,10 +242,10 @@ std::string ProgressStore::defaultPath() {
 
 ProgressStore::~ProgressStore() {
     try {
-        if (db_ && !pending_.empty()) {
+        if (db_ && pendingCount() > 0) {
             sqlite3_busy_timeout(db_, kCloseBusyMs);
             if (!commit())
-                log_.warn("progress: closing " + path_ + " with " + changes(pending_.size()) + " unsaved (" +
+                log_.warn("progress: closing " + path_ + " with " + changes(pendingCount()) + " unsaved (" +
                           failReason_ + "); they are lost");
         }
     } catch (...) {
@@ -237,9 +257,11 @@ ProgressStore::~ProgressStore() {
 ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
     detach();
     values_.clear();
+    records_.clear();
     auto fail = [this](Verdict v, std::string reason) {
         detach();
         values_.clear();
+        records_.clear();
         return Attempt{v, std::move(reason)};
     };
     // Damage shows as SQLITE_NOTADB / SQLITE_CORRUPT; anything else (locked, no access, no room) is not the
@@ -257,7 +279,7 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
     sqlite3_busy_timeout(db_, kOpenBusyMs);
 
     // What is in the file?
-    bool any = false, hasMeta = false, hasProgress = false;
+    bool any = false, hasMeta = false, hasProgress = false, hasRecords = false;
     {
         Stmt q;
         rc = sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master", -1, &q.s, nullptr);
@@ -268,6 +290,7 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
             std::string_view name = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 1));
             if (type == "table" && name == "meta") hasMeta = true;
             if (type == "table" && name == "progress") hasProgress = true;
+            if (type == "table" && name == "records") hasRecords = true;
         }
         if (rc != SQLITE_DONE) return failed(rc);
     }
@@ -282,6 +305,7 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
         if (rc != SQLITE_OK) return failed(rc);  // closing the connection rolls back
     } else {
         if (!hasMeta || !hasProgress) return fail(Verdict::kForeign, "no progress and meta tables");
+        long long version = 0;
         {
             Stmt q;
             rc = sqlite3_prepare_v2(db_, "SELECT value FROM meta WHERE key = 'schema_version'", -1, &q.s,
@@ -290,10 +314,15 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
             rc = sqlite3_step(q.s);
             if (rc == SQLITE_DONE) return fail(Verdict::kForeign, "no schema version");
             if (rc != SQLITE_ROW) return failed(rc);
-            const long long version = sqlite3_column_int64(q.s, 0);
-            if (version != kSchemaVersion)
-                return fail(Verdict::kForeign, "schema version " + std::to_string(version) +
-                                                   ", this build reads " + std::to_string(kSchemaVersion));
+            if (sqlite3_column_type(q.s, 0) != SQLITE_INTEGER)
+                return fail(Verdict::kForeign, "schema version is not a number");
+            version = sqlite3_column_int64(q.s, 0);
+            const std::string says = "schema version " + std::to_string(version) + ", this build reads " +
+                                     std::to_string(kSchemaVersion);
+            if (version > kSchemaVersion) return fail(Verdict::kNewer, says);
+            if (version < 1) return fail(Verdict::kForeign, says);
+            // Version 1 never had a records table; a later one always has it.
+            if (hasRecords != (version >= 2)) return fail(Verdict::kForeign, says + ", tables do not match");
         }
         {
             Stmt q;
@@ -308,11 +337,31 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
         // Best effort: a read-only file stays in its mode; its commits fail and say so.
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
+        if (version == 1) {  // one transaction: a kill leaves version 1 or version 2, never half of it
+            rc = exec("BEGIN IMMEDIATE");
+            if (rc == SQLITE_OK) rc = exec(kMigrateFrom1);
+            if (rc == SQLITE_OK) rc = exec("COMMIT");
+            if (rc != SQLITE_OK) return failed(rc);  // closing the connection rolls back
+        }
     }
 
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc != SQLITE_OK)
         return isDamage(rc) ? failed(rc) : fail(Verdict::kForeign, "progress table: " + errorOf(db_, rc));
+    rc = sqlite3_prepare_v3(db_, kUpsertRecord, -1, SQLITE_PREPARE_PERSISTENT, &upsertRecord_, nullptr);
+    if (rc != SQLITE_OK)
+        return isDamage(rc) ? failed(rc) : fail(Verdict::kForeign, "records table: " + errorOf(db_, rc));
+    {
+        Stmt q;
+        rc = sqlite3_prepare_v2(db_, "SELECT level, millis, vehicle, stars FROM records", -1, &q.s, nullptr);
+        if (rc != SQLITE_OK) return isDamage(rc) ? failed(rc) : fail(Verdict::kForeign, errorOf(db_, rc));
+        while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
+            records_[clampedInt(sqlite3_column_int64(q.s, 0))] = {clampedInt(sqlite3_column_int64(q.s, 1)),
+                                                                  clampedInt(sqlite3_column_int64(q.s, 2)),
+                                                                  clampedInt(sqlite3_column_int64(q.s, 3))};
+        }
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
     {
         Stmt q;
         rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM progress", -1, &q.s, nullptr);
@@ -320,10 +369,8 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
         while ((rc = sqlite3_step(q.s)) == SQLITE_ROW) {
             const char* key = reinterpret_cast<const char*>(sqlite3_column_text(q.s, 0));
             const int len = sqlite3_column_bytes(q.s, 0);
-            long long v = sqlite3_column_int64(q.s, 1);
-            if (v > INT_MAX) v = INT_MAX;
-            if (v < INT_MIN) v = INT_MIN;
-            values_.insert_or_assign(std::string(key ? key : "", key ? len : 0), static_cast<int>(v));
+            values_.insert_or_assign(std::string(key ? key : "", key ? len : 0),
+                                     clampedInt(sqlite3_column_int64(q.s, 1)));
         }
         if (rc != SQLITE_DONE) return failed(rc);
     }
@@ -335,6 +382,8 @@ ProgressStore::Attempt ProgressStore::attach(const std::string& path) {
 void ProgressStore::detach() {
     sqlite3_finalize(upsert_);
     upsert_ = nullptr;
+    sqlite3_finalize(upsertRecord_);
+    upsertRecord_ = nullptr;
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -366,6 +415,19 @@ std::vector<std::pair<std::string, int>> ProgressStore::entries() const {
     return out;
 }
 
+std::optional<LevelRecord> ProgressStore::record(int level) const {
+    auto it = records_.find(level);
+    if (it == records_.end()) return std::nullopt;
+    return it->second;
+}
+
+void ProgressStore::setRecord(int level, const LevelRecord& r) {
+    auto it = records_.find(level);
+    if (it != records_.end() && it->second == r) return;
+    records_[level] = r;
+    pendingRecords_[level] = r;
+}
+
 void ProgressStore::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end()) {
@@ -382,9 +444,10 @@ void ProgressStore::setInt(std::string_view key, int value) {
 }
 
 bool ProgressStore::commit() {
-    if (pending_.empty()) return true;
+    if (pending_.empty() && pendingRecords_.empty()) return true;
     if (!db_) {
         pending_.clear();
+        pendingRecords_.clear();
         return true;
     }
     auto exec = [this](const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); };
@@ -400,11 +463,25 @@ bool ProgressStore::commit() {
         }
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
+        if (rc == SQLITE_OK) {
+            for (const auto& [level, r] : pendingRecords_) {
+                sqlite3_reset(upsertRecord_);
+                sqlite3_bind_int(upsertRecord_, 1, level);
+                sqlite3_bind_int(upsertRecord_, 2, r.millis);
+                sqlite3_bind_int(upsertRecord_, 3, r.vehicle);
+                sqlite3_bind_int(upsertRecord_, 4, r.stars);
+                rc = sqlite3_step(upsertRecord_);
+                if (rc != SQLITE_DONE) break;
+                rc = SQLITE_OK;
+            }
+            sqlite3_reset(upsertRecord_);
+        }
         if (rc == SQLITE_OK) rc = exec("COMMIT");
     }
     if (rc == SQLITE_OK) {
-        const size_t written = pending_.size();
+        const size_t written = pendingCount();
         pending_.clear();
+        pendingRecords_.clear();
         if (failCode_ != 0)
             log_.warn("progress: saved again after " + std::to_string(failedCommits_) + " failed commits (" +
                       changes(written) + " written)");
@@ -419,7 +496,7 @@ bool ProgressStore::commit() {
     failReason_ = reason;
     if (rc != failCode_) {
         failCode_ = rc;
-        log_.warn("progress: saving to " + path_ + " failed (" + reason + "); " + changes(pending_.size()) +
+        log_.warn("progress: saving to " + path_ + " failed (" + reason + "); " + changes(pendingCount()) +
                   " kept, retrying at every commit");
     }
     return false;

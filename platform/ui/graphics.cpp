@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/object.h"
 #include "platform/ui/painter.h"
 
 namespace gb {
@@ -34,9 +35,15 @@ void Image::paint(Painter& p) const {
     if (fillMethod == FillMethod::Horizontal) mx.x = mn.x + (r.max.x - r.min.x) * f;
     if (fillMethod == FillMethod::Vertical) mn.y = mx.y - (r.max.y - r.min.y) * f;
     if (!sprite.empty() && p.isIcon(sprite)) {
-        p.pushClip(mn, mx);
-        p.icon(sprite, r.min, r.max, color);
-        p.popClip();
+        // An icon turns with its object's rotation about the screen's normal (the indicator's arrow).
+        const float turn = std::remainder(object().localEulerAngles().z, 360.f);
+        if (std::fabs(turn) > 1e-3f) {
+            p.turnedIcon(sprite, r.min, r.max, color, turn);
+        } else {
+            p.pushClip(mn, mx);
+            p.icon(sprite, r.min, r.max, color);
+            p.popClip();
+        }
     } else if (radial) {
         // A pie from twelve o'clock, clockwise, clipped to the rectangle.
         Vec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};

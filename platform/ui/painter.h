@@ -47,6 +47,12 @@ public:
     // The procedural icon `name` (see platform/imgui/draw_icons.h) centred in [min, max]; false when the
     // name is not an icon (nothing is drawn).
     virtual bool icon(std::string_view name, Vec2 min, Vec2 max, Color c) = 0;
+    // The same icon turned `degrees` counter-clockwise about the rectangle's centre, as on the canvas
+    // (the indicator's arrow); a painter that cannot turn draws it upright.
+    virtual bool turnedIcon(std::string_view name, Vec2 min, Vec2 max, Color c, float degrees) {
+        (void)degrees;
+        return icon(name, min, max, c);
+    }
     virtual bool isIcon(std::string_view name) const = 0;
 };
 

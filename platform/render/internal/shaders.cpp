@@ -87,7 +87,7 @@ float fbm(vec2 p) { return 0.5 * noise(p) + 0.25 * noise(p * 2.03) + 0.125 * noi
 vec2 surfaceUv() {
     vec3 n = abs(vLocalNormal);
     vec2 uv = n.y >= n.x && n.y >= n.z ? vLocal.xz : (n.x >= n.z ? vLocal.zy : vLocal.xy);
-    return uv * uTiling + uOffset + vec2(uEnvTimer, 0.0);
+    return uv * uTiling + uOffset;
 }
 
 // TEXTURE_KIND is defined per program (one per costly TextureKind, one for the cheap line patterns): the
@@ -101,6 +101,7 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
 #else
     vec2 uv = surfaceUv();
 #if TEXTURE_KIND == 1
+    uv.x += uEnvTimer;  // "_EnvTimer" slides the line patterns along u (they repeat every 2)
     // The three line patterns share a program (uPattern: 1 checker, 2 stripes, 6 grid): each is a handful
     // of operations, far cheaper than compiling a program for each on the software rasteriser.
     if (uPattern == 1) {
@@ -119,10 +120,12 @@ vec3 albedo(out vec3 normalTilt, out float gloss) {
     // Water: two scrolling wave trains and their glints, in the surface's colour (color2 is not used).
     b = mix(a, vec3(0.85, 0.95, 1.0), 0.45);
     vec2 p = uv * 0.6;
-    float t = uTime * 0.6 + uEnvTimer;
-    float w = sin(p.x * 1.7 + t * 2.0) * 0.5 + sin(p.y * 2.3 - t * 1.6 + p.x * 0.7) * 0.5;
+    // "_EnvTimer" turns both wave trains by whole periods over its own period of 2 (see material.h).
+    float t = uTime * 0.6;
+    float e = uEnvTimer * 3.14159265;
+    float w = sin(p.x * 1.7 + t * 2.0 + e) * 0.5 + sin(p.y * 2.3 - t * 1.6 - e + p.x * 0.7) * 0.5;
     float n = noise(p * 1.5 + vec2(t * 0.3, -t * 0.2));
-    normalTilt = vec3(cos(p.x * 1.7 + t * 2.0) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6) * 0.08) + (n - 0.5) * 0.15;
+    normalTilt = vec3(cos(p.x * 1.7 + t * 2.0 + e) * 0.08, 0.0, cos(p.y * 2.3 - t * 1.6 - e) * 0.08) + (n - 0.5) * 0.15;
     gloss = max(uSmoothness, 0.85);
     return mix(a, b, clamp(0.5 + 0.35 * w + 0.3 * (n - 0.5), 0.0, 1.0));
 #elif TEXTURE_KIND == 7

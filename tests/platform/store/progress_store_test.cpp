@@ -140,7 +140,7 @@ TEST(ProgressStore, ValuesSurviveCloseAndReopen) {
 
     Raw raw(path);
     EXPECT_EQ(raw.text("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(raw.text("SELECT value FROM meta WHERE key = 'schema_version'"), "1");
+    EXPECT_EQ(raw.text("SELECT value FROM meta WHERE key = 'schema_version'"), "2");
 }
 
 TEST(ProgressStore, ReadsSeeWritesBeforeCommitAndCommitsOnlyChanges) {
@@ -192,6 +192,211 @@ TEST(ProgressStore, FailedCommitWritesNoneOfItsChangesAndRetryWritesAll) {
     for (const char* k : {"a", "b", "c", "d"}) EXPECT_EQ(raw.value(k), 1) << k;
     EXPECT_EQ(raw.value("GameScore"), 150);
     EXPECT_EQ(linesWith(log, "saved again"), 1u);
+
+    // A record that cannot be written holds back the payout of its frame, and the other way round.
+    ASSERT_EQ(raw.exec("CREATE TRIGGER fail_r BEFORE INSERT ON records "
+                       "BEGIN SELECT RAISE(ABORT, 'injected fault'); END"),
+              SQLITE_OK);
+    store->setInt("GameScore", 400);
+    store->setRecord(4, {61250, 3, 2});
+    EXPECT_FALSE(store->commit());
+    EXPECT_EQ(store->pendingCount(), 2u);
+    EXPECT_EQ(store->record(4), (LevelRecord{61250, 3, 2}));  // still visible to the run
+    EXPECT_EQ(raw.value("GameScore"), 150);
+    EXPECT_EQ(raw.text("SELECT count(*) FROM records"), "0");
+    ASSERT_EQ(raw.exec("DROP TRIGGER fail_r"), SQLITE_OK);
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(raw.value("GameScore"), 400);
+    EXPECT_EQ(raw.text("SELECT millis || ' ' || vehicle || ' ' || stars FROM records WHERE level = 4"),
+              "61250 3 2");
+}
+
+TEST(ProgressStore, RecordsAreSeenAtOnceAndSurviveReopen) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    Log log;
+    {
+        auto store = ProgressStore::open(path, log);
+        EXPECT_FALSE(store->record(1).has_value());
+        store->setRecord(1, {42000, 2, 1});
+        store->setRecord(20, {INT_MAX, 10, 3});
+        EXPECT_EQ(store->record(1), (LevelRecord{42000, 2, 1}));
+        EXPECT_EQ(store->pendingCount(), 2u);
+        EXPECT_TRUE(store->commit());
+        store->setRecord(1, {42000, 2, 1});  // what it already holds: nothing to save
+        EXPECT_EQ(store->pendingCount(), 0u);
+        store->setRecord(1, {39990, 5, 2});  // no commit: closing writes it
+    }
+    auto store = ProgressStore::open(path, log);
+    EXPECT_EQ(store->record(1), (LevelRecord{39990, 5, 2}));
+    EXPECT_EQ(store->record(20), (LevelRecord{INT_MAX, 10, 3}));
+    EXPECT_FALSE(store->record(2).has_value());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// Rows of a table, one "a|b|…" line each, in a fixed order.
+std::string dump(Raw& raw, const char* table) {
+    return raw.text(
+        (std::string("SELECT group_concat(row, char(10)) FROM (SELECT key || '|' || value AS row FROM ") +
+         table + " ORDER BY key)")
+            .c_str());
+}
+
+// A save written by the store before it had records (schema version 1).
+const std::string kVersion1Save =
+    std::string(GEARBOLT_SOURCE_DIR) + "/tests/platform/store/fixtures/progress-v1.db";
+
+TEST(ProgressStore, AVersionOneSaveGainsTheRecordsTableAndKeepsEveryKey) {
+    TempFolder dir;
+    const std::string path = dir.file("progress.db");
+    fs::copy_file(kVersion1Save, path);
+    std::string before;
+    {
+        Raw raw(path);
+        before = dump(raw, "progress");
+        ASSERT_FALSE(before.empty());
+    }
+    Log log;
+    {
+        auto store = ProgressStore::open(path, log);
+        EXPECT_EQ(store->path(), path);
+        EXPECT_EQ(store->getInt("GameScore"), 1500);
+        EXPECT_EQ(store->getInt("Best"), 2700);
+        EXPECT_EQ(store->getInt("T_Levels"), 4);
+        EXPECT_EQ(store->getInt("camber2"), -3);
+        EXPECT_FALSE(store->record(3).has_value());
+        EXPECT_EQ(store->pendingCount(), 0u);
+        Raw raw(path);  // migrated at open, before any commit of the run
+        EXPECT_EQ(raw.text("SELECT value FROM meta WHERE key = 'schema_version'"), "2");
+        EXPECT_EQ(dump(raw, "progress"), before);
+        store->setRecord(3, {51230, 1, 0});
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_TRUE(dir.keptAside().empty());
+    auto again = ProgressStore::open(path, log);
+    EXPECT_EQ(again->record(3), (LevelRecord{51230, 1, 0}));
+    EXPECT_EQ(again->getInt("GameScore"), 1500);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(ProgressStore, AKilledMigrationLeavesTheOldVersionOrTheNew) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 20000);  // from the moment the child starts opening
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* opening = new (shared) std::atomic<int>(0);
+    std::string before;
+    {
+        Raw raw(kVersion1Save);
+        before = dump(raw, "progress");
+    }
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder dir;
+        const std::string path = dir.file("progress.db");
+        fs::copy_file(kVersion1Save, path);
+        opening->store(0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log log;
+            opening->store(1);
+            auto store = ProgressStore::open(path, log);
+            for (;;) pause();  // killed with the save open
+        }
+        while (opening->load() == 0) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        {
+            Raw raw(path);
+            const std::string version = raw.text("SELECT value FROM meta WHERE key = 'schema_version'");
+            const std::string records =
+                raw.text("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+            EXPECT_TRUE((version == "1" && records == "0") || (version == "2" && records == "1"))
+                << "version " << version << ", records table " << records;
+            EXPECT_EQ(dump(raw, "progress"), before);
+        }
+        Log log;
+        auto store = ProgressStore::open(path, log);
+        EXPECT_EQ(store->path(), path);
+        EXPECT_EQ(store->getInt("GameScore"), 1500);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_TRUE(dir.keptAside().empty());
+    }
+    munmap(shared, sizeof(std::atomic<int>));
+}
+
+TEST(ProgressStore, ANewerSaveIsLeftUntouchedAndOnlyOneNoneOfOursIsKeptAside) {
+    std::string v2;
+    {
+        TempFolder scratch;
+        Log log;
+        {
+            auto s = ProgressStore::open(scratch.file("p.db"), log);
+            s->setInt("GameScore", 77);
+        }
+        v2 = slurp(scratch.file("p.db"));
+    }
+    struct Case {
+        const char* name;
+        const char* change;  // SQL run on a fresh save of this build
+        bool newer;          // else: none of ours, kept aside
+    };
+    const std::vector<Case> cases = {
+        {"version 3 with a table of its own",
+         "UPDATE meta SET value = 3; CREATE TABLE ghosts(level INTEGER, data BLOB)", true},
+        {"version 1000", "UPDATE meta SET value = 1000", true},
+        {"version 0", "UPDATE meta SET value = 0", false},
+        {"version -2", "UPDATE meta SET value = -2", false},
+        {"version as text", "UPDATE meta SET value = 'two'", false},
+        {"version 2 without records", "DROP TABLE records", false},
+        {"version 1 with records", "UPDATE meta SET value = 1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string path = dir.file("progress.db");
+        spit(path, v2);
+        {
+            Raw raw(path);
+            ASSERT_EQ(raw.exec(c.change), SQLITE_OK);
+            ASSERT_EQ(raw.exec("PRAGMA journal_mode=DELETE"), SQLITE_OK);  // all of it in the one file
+        }
+        const std::string bytes = slurp(path);
+        Log log;
+        {
+            auto store = ProgressStore::open(path, log);
+            EXPECT_EQ(store->getInt("GameScore"), 0);
+            store->setInt("GameScore", 5);
+            store->setRecord(1, {1000, 1, 1});
+            EXPECT_TRUE(store->commit());
+            if (c.newer) {
+                EXPECT_EQ(store->path(), ":memory:");
+            } else {
+                EXPECT_EQ(store->path(), path);
+            }
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        if (c.newer) {
+            EXPECT_EQ(log.lines()[0].rfind("progress: save file " + path + " is from a newer Gearbolt", 0),
+                      0u)
+                << log.lines()[0];
+            EXPECT_NE(log.lines()[0].find("this run keeps progress in memory only"), std::string::npos)
+                << log.lines()[0];
+            EXPECT_EQ(slurp(path), bytes);
+            EXPECT_TRUE(dir.keptAside().empty());
+        } else {
+            EXPECT_NE(log.lines()[0].find("is not a Gearbolt save"), std::string::npos) << log.lines()[0];
+            const auto aside = dir.keptAside();
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(slurp(aside[0]), bytes);
+        }
+    }
 }
 
 TEST(ProgressStore, LockedCommitKeepsWritesLogsOncePerRunOfFailuresAndRetries) {
@@ -229,7 +434,8 @@ TEST(ProgressStore, LockedCommitKeepsWritesLogsOncePerRunOfFailuresAndRetries) {
     EXPECT_EQ(other.value("GameScore"), 20);
 }
 
-// The child process plays frames until killed: frame k writes "a" = k, "frame" = k, "b" = k and commits.
+// The child process plays frames until killed: frame k writes "a" = k, "frame" = k, level 1's record
+// (k ms) and "b" = k, and commits.
 [[noreturn]] void playFramesUntilKilled(const std::string& path, std::atomic<int>* lastCommitted) {
     Log log;
     auto store = ProgressStore::open(path, log);
@@ -237,6 +443,7 @@ TEST(ProgressStore, LockedCommitKeepsWritesLogsOncePerRunOfFailuresAndRetries) {
     for (int k = store->getInt("frame") + 1; std::chrono::steady_clock::now() < stop; ++k) {
         store->setInt("a", k);
         store->setInt("frame", k);
+        store->setRecord(1, {k, k % 10 + 1, k % 4});  // a frame that pays a level also sets its record
         store->setInt("b", k);
         if (!store->commit()) _exit(2);
         lastCommitted->store(k);
@@ -278,6 +485,8 @@ TEST(ProgressStore, KillAtAnyMomentKeepsWholeFramesAndNothingOfALaterOne) {
         const int frame = store->getInt("frame");
         EXPECT_EQ(store->getInt("a"), frame) << "round " << round;
         EXPECT_EQ(store->getInt("b"), frame) << "round " << round;
+        const LevelRecord kept = store->record(1).value_or(LevelRecord{});
+        EXPECT_EQ(kept, (LevelRecord{frame, frame % 10 + 1, frame % 4})) << "round " << round;
         EXPECT_GE(frame, acknowledged) << "a commit that returned true was lost";
         EXPECT_LE(frame, acknowledged + 1) << "a frame appeared that was never written";
         EXPECT_TRUE(log.lines().empty()) << log.lines().front();

@@ -306,3 +306,28 @@ TEST_F(View, AModelIsDrawnInItsMaterialsAndItsCopiesShareOneBatch) {
     EXPECT_TRUE(orange(worldPixel({0.9f + 0.35f, 40.1f, 0})));
     EXPECT_EQ(view.renderer().stats().batches, oneCopy) << "a second copy joins the first one's batches";
 }
+
+TEST_F(View, AnIconTurnsWithItsObject) {
+    OPEN_OR_SKIP(gb::testing::kFixtureScene);
+    // A white upward arrow on a canvas over the scene: turned 90° it points left, 180° down.
+    Object& canvas = game.createObject("ArrowCanvas");
+    canvas.add<Canvas>().sortOrder = 5;
+    Object& arrow = game.createObject("arrow", &canvas);
+    Image& img = arrow.add<Image>();
+    img.rect = RectLayout::centered({0, 0}, {400, 400});
+    img.sprite = "arrow_up";
+    img.color = Color::white();
+    struct Case {
+        float angle;
+        Vec2 tip;   // canvas offset from the centre where only the turned tip is white
+        Vec2 base;  // and the opposite side, where it is not
+    };
+    for (const Case& c :
+         {Case{0, {0, 130}, {0, -130}}, Case{90, {-130, 0}, {130, 0}}, Case{180, {0, -130}, {0, 130}}}) {
+        arrow.setLocalEulerAngles({0, 0, c.angle});
+        frames(1);
+        const Vec2 mid{1280, 720};
+        EXPECT_GT(lum(view.at(mid + c.tip)), 230) << c.angle;
+        EXPECT_LT(lum(view.at(mid + c.base)), 230) << c.angle;
+    }
+}
