@@ -12,15 +12,6 @@
 namespace gb {
 
 namespace {
-
-std::string oneDecimal(double s) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", s);
-    return buf;
-}
-}  // namespace
-
-namespace {
 // A whole number from 1 to `last`, or an error line naming the option.
 std::string numberFrom1(const char* option, const char* what, int last, const std::string& v, int& out) {
     uint64_t n = 0;
@@ -88,37 +79,18 @@ void applyLevelOptions(Game& game, const LevelLaunchOptions& opt, const AppOptio
 }
 
 LevelRunLine runLevelHeadless(Game& game, int level, double limit, double dt) {
-    LevelRunLine out;
-    const std::string name = "level " + std::to_string(level);
-    if (!game.loadScene("Levels")) {
-        out.line = name + " failed: the level scene is missing";
-        return out;
-    }
-    const double end = game.time().time + limit;
-    while (!game.quitRequested()) {
-        game.frame(dt);
-        GamePlayScript* gp = game.findObjectOfType<GamePlayScript>();
-        if (!gp) {
-            out.line = name + " failed: the level scene was left";
-            return out;
-        }
-        const RunResult& r = gp->result();
-        if (r.outcome == RunResult::Outcome::Complete) {
-            out.complete = true;
-            out.line = name + " complete in " + oneDecimal(r.seconds) + " s";
-            return out;
-        }
-        if (r.outcome == RunResult::Outcome::Failed) {
-            out.line = name + " failed: " + r.reason;
-            return out;
-        }
-        if (game.time().time >= end) {
-            out.line = name + " failed: the time ran out after " + oneDecimal(limit) + " s";
-            return out;
-        }
-    }
-    out.line = name + " failed: the game quit";
-    return out;
+    using Outcome = HeadlessRunState::Outcome;
+    return runHeadless(game, "level " + std::to_string(level), "Levels", "the level scene is missing", limit,
+                       dt, [](Game& g) {
+                           GamePlayScript* gp = g.findObjectOfType<GamePlayScript>();
+                           if (!gp) return HeadlessRunState{Outcome::Failed, 0, "the level scene was left"};
+                           const RunResult& r = gp->result();
+                           if (r.outcome == RunResult::Outcome::Complete)
+                               return HeadlessRunState{Outcome::Complete, r.seconds, ""};
+                           if (r.outcome == RunResult::Outcome::Failed)
+                               return HeadlessRunState{Outcome::Failed, 0, r.reason};
+                           return HeadlessRunState{};
+                       });
 }
 
 bool levelLauncherWants(const LevelLaunchOptions& launch, const AppOptions& options) {
@@ -127,12 +99,8 @@ bool levelLauncherWants(const LevelLaunchOptions& launch, const AppOptions& opti
 
 int runLevelLauncher(Game& game, const AppOptions& options) {
     const int level = progress::currentLevel(game.store());
-    LevelRunLine r = runLevelHeadless(game, level, options.seconds.value_or(kLevelRunSeconds), options.dt);
-    game.log().flushEcho();
-    std::fprintf(stdout, "%s\n", r.line.c_str());
-    std::fflush(stdout);
-    game.store().commit();
-    return r.complete ? 0 : 1;
+    return finishHeadlessRun(
+        game, runLevelHeadless(game, level, options.seconds.value_or(kLevelRunSeconds), options.dt));
 }
 
 }  // namespace gb

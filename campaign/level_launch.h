@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/headless_run.h"
 #include "platform/app/options.h"
 #include "platform/engine/game.h"
 
@@ -59,10 +60,7 @@ void applyLevelOptions(Game& game, const LevelLaunchOptions& launch, const AppOp
 
 // Runs level `level` headless until it is complete or failed or `limit` seconds of game time pass; the one
 // line it ends with, and whether it was complete.
-struct LevelRunLine {
-    std::string line;
-    bool complete = false;
-};
+using LevelRunLine = HeadlessRunLine;
 LevelRunLine runLevelHeadless(Game& game, int level, double limit, double dt);
 
 // The level launcher's run (headless --level without a script): the level, its line, the exit code.

@@ -16,12 +16,6 @@ constexpr double kDefaultLimit = 600;  // s of game time a headless course run m
 constexpr int kVehicles = 10;
 // km/h the autopilot aims for on each kind of course (a slide needs less; the parkour paths are narrow).
 constexpr float kRoadSpeed = 60, kDriftSpeed = 55, kParkourSpeed = 55;
-
-std::string oneDecimal(double s) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", s);
-    return buf;
-}
 }  // namespace
 
 ChallengeMode courseMode(int course, const std::string& asked) {
@@ -99,43 +93,23 @@ void CourseLaunch::Update() {
 }
 
 CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt) {
-    CourseRunLine out;
-    const std::string name = "course " + std::to_string(course);
-    if (!game.loadScene("City")) {
-        out.line = name + " failed: the city scene is missing";
-        return out;
-    }
-    const double end = game.time().time + limit;
+    using Outcome = HeadlessRunState::Outcome;
     bool started = false;
-    while (!game.quitRequested()) {
-        game.frame(dt);
-        GameController* gc = game.findObjectOfType<GameController>();
-        if (!gc) {
-            out.line = name + " failed: the city was left";
-            return out;
-        }
-        const CourseRunResult& r = gc->runResult();
-        if (r.outcome != CourseRunResult::Outcome::Idle) started = true;
-        if (r.outcome == CourseRunResult::Outcome::Complete) {
-            out.complete = true;
-            out.line = name + " complete in " + oneDecimal(r.seconds) + " s";
-            return out;
-        }
-        if (r.outcome == CourseRunResult::Outcome::Failed) {
-            out.line = name + " failed: " + (r.reason.empty() ? std::string("the run failed") : r.reason);
-            return out;
-        }
-        if (started && r.outcome == CourseRunResult::Outcome::Idle) {
-            out.line = name + " failed: the run was left";
-            return out;
-        }
-        if (game.time().time >= end) {
-            out.line = name + " failed: the time ran out after " + oneDecimal(limit) + " s";
-            return out;
-        }
-    }
-    out.line = name + " failed: the game quit";
-    return out;
+    return runHeadless(
+        game, "course " + std::to_string(course), "City", "the city scene is missing", limit, dt,
+        [&started](Game& g) {
+            GameController* gc = g.findObjectOfType<GameController>();
+            if (!gc) return HeadlessRunState{Outcome::Failed, 0, "the city was left"};
+            const CourseRunResult& r = gc->runResult();
+            if (r.outcome != CourseRunResult::Outcome::Idle) started = true;
+            if (r.outcome == CourseRunResult::Outcome::Complete)
+                return HeadlessRunState{Outcome::Complete, r.seconds, ""};
+            if (r.outcome == CourseRunResult::Outcome::Failed)
+                return HeadlessRunState{Outcome::Failed, 0, r.reason.empty() ? "the run failed" : r.reason};
+            if (started && r.outcome == CourseRunResult::Outcome::Idle)
+                return HeadlessRunState{Outcome::Failed, 0, "the run was left"};
+            return HeadlessRunState{};
+        });
 }
 
 std::string setCourseOption(CourseLaunchOptions& launch, const std::string& value) {
@@ -192,13 +166,8 @@ int runCourseLauncher(Game& game, const CourseLaunchOptions& launch, const Level
         std::fprintf(stderr, "gearbolt: %s\ngearbolt: --help lists the options\n", problem.c_str());
         return 2;
     }
-    CourseRunLine r =
-        runCourseHeadless(game, launch.course, options.seconds.value_or(kDefaultLimit), options.dt);
-    game.log().flushEcho();
-    std::fprintf(stdout, "%s\n", r.line.c_str());
-    std::fflush(stdout);
-    game.store().commit();
-    return r.complete ? 0 : 1;
+    return finishHeadlessRun(
+        game, runCourseHeadless(game, launch.course, options.seconds.value_or(kDefaultLimit), options.dt));
 }
 
 }  // namespace gb

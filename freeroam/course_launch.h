@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "core/headless_run.h"
 #include "freeroam/game_controller.h"
 #include "platform/app/options.h"
 #include "platform/engine/game.h"
@@ -70,10 +71,7 @@ void driveCourse(Game& game, Object& car, ChallengeMode mode);
 
 // Steps the game until the run started by startCourseRun completes or fails, or `limit` s of game time
 // pass; the line it ends with and whether the run was complete.
-struct CourseRunLine {
-    std::string line;
-    bool complete = false;
-};
+using CourseRunLine = HeadlessRunLine;
 CourseRunLine runCourseHeadless(Game& game, int course, double limit, double dt);
 
 // A component the city gets when it is built for a command-line run: it starts the run on its first frame,

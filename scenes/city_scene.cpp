@@ -32,6 +32,7 @@
 #include "scenes/levels_colliders.h"
 #include "scenes/levels_vehicles.h"
 #include "scenes/scene_builders.h"
+#include "scenes/scene_common.h"
 #include "settings/paint.h"
 
 namespace gb {
@@ -50,9 +51,7 @@ struct Looks {
 
 Looks makeLooks() {
     Looks l;
-    l.grass = Material::make(Color::hex(0x5f8a47), TextureKind::Checker);
-    l.grass->color2 = Color::hex(0x557d3f);
-    l.grass->tiling = 0.02f;
+    l.grass = grassMaterial();
     l.asphalt = Material::make(Color::hex(0x3b3f45), TextureKind::Asphalt);
     l.building = Material::make(Color::hex(0x9aa3ad), TextureKind::Grid);
     l.building->color2 = Color::hex(0x5b6470);
@@ -102,16 +101,6 @@ void ring(Game& g, Object& parent, Vec3 size, const std::shared_ptr<Material>& m
 
 float yawTowards(Vec3 from, Vec3 to) {
     return std::atan2(to.x - from.x, to.z - from.z) * kRad2Deg;
-}
-
-Object& sound(Game& g, const char* name, const char* clip, bool music) {
-    Object& o = g.createObject(name);
-    AudioSource& a = o.add<AudioSource>();
-    a.clip = clip;
-    a.loop = music;
-    a.playOnAwake = music && std::string(name) == "GameSound";
-    a.channel = music ? AudioChannel::Music : AudioChannel::Effects;
-    return o;
 }
 
 // One course: the course object at its start, its checkpoints as children in driving order.
@@ -256,25 +245,10 @@ void buildCity(Game& g) {
     carStart.setPose(data.carPosition.pos, Quat::euler(0, data.carPosition.yaw, 0));
 
     // Effects of the cars' router.
-    Object& pointEffect = g.createObject("PointEffect");
-    ParticleEffect& pe = pointEffect.add<ParticleEffect>();
-    pe.kind = ParticleKind::CheckpointBurst;
-    pe.color = Color::hex(0x36c26b);
-    pe.loop = false;
-    pe.duration = 1.0f;
-    pe.playOnAwake = true;
+    Object& pointEffect = addPointEffect(g);
+    pointEffect.get<ParticleEffect>()->playOnAwake = true;
     pointEffect.setActive(false);
-    Object& blast = g.createObject("blastEffect");
-    ParticleEffect& be = blast.add<ParticleEffect>();
-    be.kind = ParticleKind::Explosion;
-    be.color = Color::hex(0xff8a2b);
-    be.loop = false;
-    be.duration = 1.2f;
-    be.playOnAwake = true;
-    AudioSource& boom = blast.add<AudioSource>();
-    boom.clip = "explosion";
-    boom.playOnAwake = true;
-    blast.setActive(false);
+    Object& blast = addBlastEffect(g);
 
     // The controller, the driver and the canvas.
     Object& controllerObject = g.createObject("GameController");
@@ -288,16 +262,16 @@ void buildCity(Game& g) {
     gc.Stunts = stunts.ref();
     gc.StuntPosition = stuntStart.ref();
     gc.carPosition = carStart.ref();
-    gc.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
-    gc.DriftSound = sound(g, "DriftSound", "drift_music", true).get<AudioSource>();
-    gc.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
+    gc.GameSound = addSound(g, "GameSound", "city_music", true, true).get<AudioSource>();
+    gc.DriftSound = addSound(g, "DriftSound", "drift_music", true, false).get<AudioSource>();
+    gc.completeSound = addSound(g, "completeSound", "complete", false, false).get<AudioSource>();
     LevelDriver& driver = g.createObject("Driver").add<LevelDriver>();
     Object& canvas = city::buildCityUi(g, gc, driver);
     Object* countText = canvas.find("Controls/CheckpoinMode_UI/CheckPointCountText");
     Object* flash = canvas.find("flashImage");
 
     // Every vehicle at the free-roam start, each with its router; the vehicle manager activates the chosen.
-    Object& pointSound = sound(g, "PointSound", "checkpoint", false);
+    Object& pointSound = addSound(g, "PointSound", "checkpoint", false, false);
     std::vector<ObjectRef> cars;
     const PaintPalette palette = loadPaintPalette(g.log());
     for (int n = 1; n <= levels::vehicleCount(); ++n) {
@@ -321,12 +295,7 @@ void buildCity(Game& g) {
     // publishes it as the vehicle now driven (the cameras and the mini-map follow it).
     g.createObject("DrivenVehicle").add<DrivenVehicleTracker>();
 
-    Object& cam = g.createObject("carCam");
-    cam.setTag("MainCamera");
-    cam.setPosition(data.carPosition.pos + Vec3{0, 3, -7});
-    Camera& c = cam.add<Camera>();
-    c.fieldOfView = 60;
-    c.farClip = 2000;
+    Object& cam = addDrivingCamera(g, "carCam", data.carPosition.pos + Vec3{0, 3, -7});
     cam.add<VehicleCamera>();
 
     // Opened for a run from the command line (--course): the run starts on the first frame.

@@ -31,32 +31,12 @@
 #include "scenes/levels_world.h"
 #include "scenes/mini_map_inset.h"
 #include "scenes/scene_builders.h"
+#include "scenes/scene_common.h"
 
 namespace gb {
 
 namespace {
 constexpr float kMarkLift = 0.6f;  // the respawn point stands this high above the spot's road
-
-Object& camera(Game& g, const char* name, Vec3 at, bool colourCurves) {
-    Object& o = g.createObject(name);
-    o.setTag("MainCamera");
-    o.setPosition(at);
-    Camera& c = o.add<Camera>();
-    c.fieldOfView = 60;
-    c.farClip = 2000;
-    if (colourCurves) c.effects = {"ColorCurves"};
-    return o;
-}
-
-Object& sound(Game& g, const char* name, const char* clip, bool music) {
-    Object& o = g.createObject(name);
-    AudioSource& a = o.add<AudioSource>();
-    a.clip = clip;
-    a.loop = music;
-    a.playOnAwake = music;
-    a.channel = music ? AudioChannel::Music : AudioChannel::Effects;
-    return o;
-}
 }  // namespace
 
 void buildLevels(Game& g) {
@@ -71,10 +51,7 @@ void buildLevels(Game& g) {
     MeshRenderer& gr = ground.add<MeshRenderer>();
     gr.shape = Primitive::Plane;
     gr.size = {6000, 1, 6000};
-    auto grass = Material::make(Color::hex(0x5f8a47), TextureKind::Checker);
-    grass->color2 = Color::hex(0x557d3f);
-    grass->tiling = 0.02f;
-    gr.setSharedMaterial(grass);
+    gr.setSharedMaterial(grassMaterial());
 
     // Level templates, start markers and the handler's per-level children.
     Object& templates = g.createObject("LevelTemplates");
@@ -97,26 +74,11 @@ void buildLevels(Game& g) {
     templates.setActive(false);
 
     // Effects the cars' contact router uses.
-    Object& pointEffect = g.createObject("PointEffect");
-    ParticleEffect& pe = pointEffect.add<ParticleEffect>();
-    pe.kind = ParticleKind::CheckpointBurst;
-    pe.color = Color::hex(0x36c26b);
-    pe.loop = false;
-    pe.duration = 1.0f;
+    Object& pointEffect = addPointEffect(g);
     pointEffect.add<AudioSource>().clip = "checkpoint";
     pointEffect.add<ReplayOnShow>();  // the burst and the chime at every checkpoint
     pointEffect.setActive(false);
-    Object& blast = g.createObject("blastEffect");
-    ParticleEffect& be = blast.add<ParticleEffect>();
-    be.kind = ParticleKind::Explosion;
-    be.color = Color::hex(0xff8a2b);
-    be.loop = false;
-    be.duration = 1.2f;
-    be.playOnAwake = true;
-    AudioSource& boom = blast.add<AudioSource>();
-    boom.clip = "explosion";
-    boom.playOnAwake = true;
-    blast.setActive(false);
+    Object& blast = addBlastEffect(g);
 
     // The run controller and its canvas.
     Object& gpObject = g.createObject("GamePlay");
@@ -140,9 +102,9 @@ void buildLevels(Game& g) {
 
     // Cameras: the robot's first; the car's is switched on at the conversion. The colour correction is
     // removed from the main camera below the top quality, so the car's camera only gets it at the top.
-    Object& robotCam = camera(g, "robotCam", played.robotStart + Vec3{0, 3, -7}, true);
+    Object& robotCam = addDrivingCamera(g, "robotCam", played.robotStart + Vec3{0, 3, -7}, true);
     robotCam.add<FollowCamera>();
-    Object& carCam = camera(g, "carCam", carAt + Vec3{0, 3, -7}, g.qualityLevel() == 5);
+    Object& carCam = addDrivingCamera(g, "carCam", carAt + Vec3{0, 3, -7}, g.qualityLevel() == 5);
     carCam.add<VehicleCamera>();  // follows the active player vehicle: the chosen car
     carCam.setActive(false);
     gp.robotCam = &robotCam;
@@ -165,8 +127,8 @@ void buildLevels(Game& g) {
     driver.pauseButton = button("PauseButton");
     driver.resumeButton = button("ResumeButton");
 
-    gp.GameSound = sound(g, "GameSound", "city_music", true).get<AudioSource>();
-    gp.completeSound = sound(g, "completeSound", "complete", false).get<AudioSource>();
+    gp.GameSound = addSound(g, "GameSound", "city_music", true, true).get<AudioSource>();
+    gp.completeSound = addSound(g, "completeSound", "complete", false, false).get<AudioSource>();
 
     // The world around the played level's track, in its theme: the terrain takes the flat ground's place.
     const levels::WorldTheme theme =

@@ -6,57 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/alloc_counter.h"
 #include "core/vehicle_manager.h"
 #include "freeroam/course_launch.h"
 #include "freeroam/game_controller.h"
 #include "platform/ads/ads_runtime.h"
 #include "platform/app/app.h"
 #include "platform/engine/game.h"
-#include "platform/scene/audio_source.h"
 #include "platform/store/progress_store.h"
 #include "scenes/register_game.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Every heap allocation of the program is counted (malloc and free underneath, which GCC cannot pair).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace gb;
 
@@ -68,7 +29,6 @@ constexpr int kCourse = 0;
 // The city loaded, vehicle 1 chosen, the drift run on course 0 started with the autopilot.
 void startCity(Game& g) {
     setScripted(g, true);
-    g.service<AudioClips>();  // the clip lengths a finished sound looks up, made before the timing
     g.store().setInt("SelectedCar", 1);
     g.loadScene("City");
     g.frame(kFrame);
@@ -110,11 +70,11 @@ void BM_CityFrame(benchmark::State& state) {
             ++restarts;
             state.ResumeTiming();
         }
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        const long long before = bench::allocations();
         const auto t0 = std::chrono::steady_clock::now();
         g.frame(kFrame);
         const auto t1 = std::chrono::steady_clock::now();
-        const long long made = gAllocations.load(std::memory_order_relaxed) - before;
+        const long long made = bench::allocations() - before;
         allocations += made;
         framesWithAllocations += made > 0;
         if (ms.size() < ms.capacity())

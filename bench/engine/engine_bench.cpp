@@ -2,43 +2,9 @@
 // and 1,000 looping rotation tweens. Reports time per frame and heap allocations per frame after warm-up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/alloc_counter.h"
 #include "platform/engine/game.h"
 #include "platform/engine/scene.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-// This program replaces the global allocator to count allocations; malloc and free are its pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace gb;
 
@@ -79,13 +45,13 @@ static void BM_EngineFrame(benchmark::State& state) {
     Game game;
     game.loadScene("Bench.Engine");
     for (int i = 0; i < 120; ++i) game.frame(1.0 / 60);  // warm-up: starts, first growth of every list
-    long long before = gAllocations.load();
+    long long before = bench::allocations();
     long long frames = 0;
     for (auto _ : state) {
         game.frame(1.0 / 60);
         ++frames;
     }
-    long long allocs = gAllocations.load() - before;
+    long long allocs = bench::allocations() - before;
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,22 @@
 
 namespace gb {
 
+namespace {
+const std::vector<ClipInfo> kCatalogue = {
+    {"city_music", 8.0, true},  {"drift_music", 6.4, true}, {"complete", 1.6, false},
+    {"checkpoint", 0.6, false}, {"pickup", 0.18, false},    {"explosion", 1.5, false},
+    {"engine", 1.0, true},      {"tyre_squeal", 1.0, true}, {"click", 0.05, false},
+};
+}  // namespace
+
+const std::vector<ClipInfo>& clipCatalogue() {
+    return kCatalogue;
+}
+
+AudioClips::AudioClips() {
+    for (const ClipInfo& c : kCatalogue) lengths[c.name] = c.seconds;
+}
+
 void AudioSource::describe(ClassInfo& c) {
     c.op("Play", &AudioSource::play);
     c.op("Stop", &AudioSource::stop);

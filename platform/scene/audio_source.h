@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/component.h"
 
@@ -44,8 +46,19 @@ private:
     uint64_t plays_ = 0;
 };
 
-// Clip lengths in seconds, by name: made with the lengths of the synthesised clips (audio/synth.h), in every
-// backend; an unknown clip counts as 1 s.
+// One clip of the game's catalogue: its name (what AudioSource::clip holds), its length and whether it is
+// made to be played looping. The audio backend synthesises exactly these.
+struct ClipInfo {
+    const char* name;
+    double seconds;
+    bool loop;
+};
+
+// Every clip the game has, with its length.
+const std::vector<ClipInfo>& clipCatalogue();
+
+// Clip lengths in seconds, by name: made from the catalogue, so a non-looping source stops after its clip's
+// length with or without an audio backend; an unknown clip counts as 1 s.
 struct AudioClips {
     AudioClips();
     std::map<std::string, double, std::less<>> lengths;

@@ -13,12 +13,6 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 
-const std::vector<ClipInfo> kCatalogue = {
-    {"city_music", 8.0, true},  {"drift_music", 6.4, true}, {"complete", 1.6, false},
-    {"checkpoint", 0.6, false}, {"pickup", 0.18, false},    {"explosion", 1.5, false},
-    {"engine", 1.0, true},      {"tyre_squeal", 1.0, true}, {"click", 0.05, false},
-};
-
 double midiHz(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
@@ -186,23 +180,15 @@ void click(std::vector<float>& o) {
 
 }  // namespace
 
-const std::vector<ClipInfo>& clipCatalogue() {
-    return kCatalogue;
-}
-
-AudioClips::AudioClips() {
-    for (const ClipInfo& c : kCatalogue) lengths[c.name] = c.seconds;
-}
-
 void registerClipLengths(Game& game) {
     auto& clips = game.service<AudioClips>();
-    for (const ClipInfo& c : kCatalogue) clips.lengths[c.name] = c.seconds;
+    for (const ClipInfo& c : clipCatalogue()) clips.lengths[c.name] = c.seconds;
 }
 
 std::vector<float> synthesize(const std::string& name) {
-    auto it =
-        std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const ClipInfo& c) { return name == c.name; });
-    if (it == kCatalogue.end()) return {};
+    auto it = std::find_if(clipCatalogue().begin(), clipCatalogue().end(),
+                           [&](const ClipInfo& c) { return name == c.name; });
+    if (it == clipCatalogue().end()) return {};
     std::vector<float> o(static_cast<size_t>(std::lround(it->seconds * kClipRate)), 0.f);
     if (name == "city_music")
         cityMusic(o);

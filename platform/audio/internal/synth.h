@@ -14,20 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/audio_source.h"
+
 namespace gb {
 
 class Game;
 
 constexpr int kClipRate = 44100;  // samples per second of every clip (mono)
 
-struct ClipInfo {
-    const char* name;
-    double seconds;
-    bool loop;  // made to be played looping
-};
+// The clips it makes are the scene vocabulary's catalogue (clipCatalogue(), platform/scene/audio_source.h).
 
-// Every clip the synthesiser makes, with its length.
-const std::vector<ClipInfo>& clipCatalogue();
 // Fills the game's AudioClips with the catalogue's lengths (cheap: nothing is synthesised). Every backend
 // calls it, so a non-looping source stops after its clip's length headless too.
 void registerClipLengths(Game& game);

@@ -9,12 +9,6 @@ using namespace gbtest;
 
 namespace {
 
-VehicleEffects& effectsOf(VehicleController& car) {
-    VehicleEffects* fx = car.get<VehicleEffects>();
-    EXPECT_NE(fx, nullptr) << "a built car has no VehicleEffects";
-    return *fx;
-}
-
 // The car's effects as the renderer hands them to the particle field.
 void feed(ParticleField& field, const VehicleEffects& fx, float dt) {
     std::vector<ParticleField::Source> sources;

@@ -11,12 +11,6 @@ using namespace gbtest;
 
 namespace {
 
-VehicleEffects& effectsOf(VehicleController& car) {
-    VehicleEffects* fx = car.get<VehicleEffects>();
-    EXPECT_NE(fx, nullptr) << "a built car has no VehicleEffects";
-    return *fx;
-}
-
 // Frames of 1/60 s until `seconds` have passed, calling `each` after every frame.
 void framesFor(Game& g, double seconds, const std::function<void()>& each) {
     for (int i = 0; i < int(seconds * 60); ++i) {

@@ -14,6 +14,7 @@
 #include "platform/vehicle/vehicle_builder.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_definition.h"
+#include "platform/vehicle/vehicle_effects.h"
 #include "platform/vehicle/vehicle_settings.h"
 
 namespace gbtest {
@@ -103,6 +104,13 @@ inline void driveFor(Game& g, VehicleController& v, double seconds,
 inline float headingOf(const Object& o) {
     Vec3 f = o.forward();
     return std::atan2(f.x, f.z) * kRad2Deg;
+}
+
+// The effects component every built car has (a test failure when it is missing).
+inline VehicleEffects& effectsOf(VehicleController& car) {
+    VehicleEffects* fx = car.get<VehicleEffects>();
+    EXPECT_NE(fx, nullptr) << "a built car has no VehicleEffects";
+    return *fx;
 }
 
 }  // namespace gbtest
