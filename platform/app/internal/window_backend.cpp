@@ -42,7 +42,7 @@ double WindowBackend::now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool WindowBackend::open(const WindowSpec& spec) {
+bool WindowBackend::open(const WindowSpec& want) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -58,13 +58,13 @@ bool WindowBackend::open(const WindowSpec& spec) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has its own depth buffer
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (spec.hidden) flags |= SDL_WINDOW_HIDDEN;
-    int w = std::clamp(spec.width, 160, 7680), h = std::clamp(spec.height, 90, 4320);
-    if (w != spec.width || h != spec.height)
-        log_.f("window: %dx%d is beyond what a window can be; opening %dx%d", spec.width, spec.height, w, h);
+    if (want.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (want.hidden) flags |= SDL_WINDOW_HIDDEN;
+    int w = std::clamp(want.width, 160, 7680), h = std::clamp(want.height, 90, 4320);
+    if (w != want.width || h != want.height)
+        log_.f("window: %dx%d is beyond what a window can be; opening %dx%d", want.width, want.height, w, h);
     window_ =
-        SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        SDL_CreateWindow(want.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         log_.wf("window: no window could be opened (%s)", SDL_GetError());
         return false;
@@ -76,7 +76,7 @@ bool WindowBackend::open(const WindowSpec& spec) {
         log_.wf("window: no OpenGL 3.3 context (%s)", SDL_GetError());
         return false;
     }
-    SDL_GL_SetSwapInterval(spec.vsync ? 1 : 0);
+    SDL_GL_SetSwapInterval(want.vsync ? 1 : 0);
     return true;
 }
 

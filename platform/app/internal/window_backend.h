@@ -30,7 +30,7 @@ public:
     WindowBackend(const WindowBackend&) = delete;
     WindowBackend& operator=(const WindowBackend&) = delete;
 
-    bool open(const WindowSpec& spec);
+    bool open(const WindowSpec& want);
     bool poll(SDL_Event& e) { return SDL_PollEvent(&e) != 0; }
     // Waits (up to `ms`) for an event: a window in the background does not spin.
     void waitEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
