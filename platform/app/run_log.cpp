@@ -1,31 +1,19 @@
 #include "platform/app/run_log.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/engine/data_path.h"
 
 namespace gb {
 
 namespace fs = std::filesystem;
 
 std::string RunLog::defaultPath() {
-    std::string base;
-    const char* xdg = std::getenv("XDG_STATE_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : nullptr;
-        }
-        if (!home || !*home) return "gearbolt-log.txt";
-        base = std::string(home) + "/.local/state";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/gearbolt/log.txt";
+    const std::string folder = userFolder("XDG_STATE_HOME", ".local/state");
+    return folder.empty() ? "gearbolt-log.txt" : folder + "/log.txt";
 }
 
 std::string keptRunPath(const std::string& path, int n) {

@@ -1,5 +1,6 @@
 #include "platform/engine/data_path.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
@@ -61,6 +62,24 @@ std::string dataPath(const std::string& file) {
 
 void setDataDir(std::string dir) {
     overrideDir() = std::move(dir);
+}
+
+std::string userFolder(const char* xdgVariable, const char* underHome) {
+    std::string base;
+    const char* xdg = std::getenv(xdgVariable);
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* pw = getpwuid(getuid());
+            home = pw ? pw->pw_dir : nullptr;
+        }
+        if (!home || !*home) return {};
+        base = std::string(home) + "/" + underHome;
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/gearbolt";
 }
 
 }  // namespace gb

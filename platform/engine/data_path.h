@@ -21,4 +21,9 @@ void setDataDir(std::string dir);
 // The data folder an installed program at `programDir` would use ("" when there is none there).
 std::string installedDataDir(const std::string& programDir);
 
+// The player's own folder for the game's files of one kind, without a trailing slash: $`xdgVariable`/gearbolt
+// when that variable holds an absolute path, else ~/`underHome`/gearbolt (home from HOME, else the password
+// database); "" when there is no home to put it in. E.g. ("XDG_DATA_HOME", ".local/share") for saves.
+std::string userFolder(const char* xdgVariable, const char* underHome);
+
 }  // namespace gb

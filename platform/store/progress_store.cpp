@@ -1,7 +1,6 @@
 #include "platform/store/progress_store.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -16,6 +15,8 @@
 #include <fstream>
 #include <thread>
 #include <vector>
+
+#include "platform/engine/data_path.h"
 
 namespace gb {
 
@@ -223,21 +224,8 @@ std::unique_ptr<ProgressStore> ProgressStore::memory(Log& log) {
 }
 
 std::string ProgressStore::defaultPath() {
-    std::string base;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* pw = getpwuid(getuid());
-            home = pw ? pw->pw_dir : nullptr;
-        }
-        if (!home || !*home) return "progress.db";
-        base = std::string(home) + "/.local/share";
-    }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/gearbolt/progress.db";
+    const std::string folder = userFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? "progress.db" : folder + "/progress.db";
 }
 
 ProgressStore::~ProgressStore() {
